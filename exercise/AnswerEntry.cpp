@@ -1,0 +1,56 @@
+#include "AnswerEntry.h"
+
+#include "ColumnSubtraction.h"
+#include "GuidanceTexts.h"
+#include "NewExercise.h"
+
+#include <string>
+
+namespace velorim {
+
+bool IsDigitText(std::string_view text)
+{
+    // A UTF-8 text of one byte is one ASCII character; anything wider is rejected.
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+void CheckAnswerDigit(Drill &drill, int order)
+{
+    ExerciseState &state = drill.state;
+    ExerciseView &view = drill.view;
+    const int box = AnswerBox(order);
+
+    const std::string text = view.Text(box);
+    if (!IsDigitText(text)) {
+        view.SetText(box, "");
+        view.SetLine(kFeedbackLine, RangeHint(state.Base));
+        return;
+    }
+
+    // The incoming borrow as the last computation of this exercise left it.
+    if (order > 0)
+        view.SetLine(kBorrowInLine, BorrowInText(state.Borrow.ofOrder(order - 1)));
+    state.Base = BaseOfItem(view.ItemIndex());
+    state.TypedDigit.ofOrder(order) = text[0] - '0';
+    ComputeColumns(state);
+
+    if (state.TypedDigit.ofOrder(order) != state.Difference.ofOrder(order)) {
+        state.AnswerCorrect = false;
+        view.SetText(box, "");
+    }
+
+    if (!state.AnswerCorrect) {
+        view.SetLine(kFeedbackLine, WorkedStep(state, order));
+    } else if (order < kOrders - 1) {
+        view.SetEnabled(box, false);
+        view.SetEnabled(AnswerBox(order + 1), true);
+        view.SetLine(kInstructionLine, InstructionFirstHalf(order + 1));
+        view.SetLine(kInstructionSecondLine, InstructionSecondHalf(order + 1));
+        view.SetLine(kBorrowInLine, "");
+        view.SetLine(kFeedbackLine, "");
+    } else {
+        NewExercise(drill, NewExerciseVariant::NextExercise);
+    }
+}
+
+} // namespace velorim

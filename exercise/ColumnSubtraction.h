@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ExerciseState.h"
+
+namespace velorim {
+
+// Written subtraction from the units column leftwards: fills all four
+// Difference digits and Borrow flags, and sets AnswerCorrect.
+void ComputeColumns(ExerciseState &state);
+
+} // namespace velorim

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Drill.h"
+
+namespace velorim {
+
+enum class NewExerciseVariant { StartUp, BaseChange, NextExercise };
+
+// Draws the eight digits and exchanges the numbers if the minuend is smaller.
+void GenerateExercise(ExerciseState &state, RandomSource &random);
+// Writes both numbers into the operand boxes, leading zeros shown as empty boxes.
+void ShowOperands(const ExerciseState &state, ExerciseView &view);
+// Empties the answer boxes and enables the units box alone.
+void ResetAnswerBoxes(ExerciseView &view);
+
+void NewExercise(Drill &drill, NewExerciseVariant variant);
+
+} // namespace velorim
