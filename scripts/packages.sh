@@ -2,7 +2,11 @@
 # missing ones. Sourced by the scripts beside it.
 
 BUILD_PACKAGES=(cmake g++ make)
-TEST_PACKAGES=(googletest libgtest-dev)
+TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file)
+# Checks and measurements beside the test suite, each installed by its own script.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+BENCH_PACKAGES=(libbenchmark-dev valgrind)
+COVERAGE_PACKAGES=(gcovr)
 
 ensure_packages() {
     local missing=()
