@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The Debian package holds exactly the expected files and depends on the Qt 6
+# libraries that the program links.
+# Usage: check-deb-package.sh BUILD_DIR PROGRAM EXPECTED_LIST VERSION
+set -euo pipefail
+build=$1 program=$2 expected=$3 version=$4
+source "$(dirname "$0")/helpers.sh"
+require_built_program "$program"
+
+deb="$build/velorim_${version}_$(dpkg --print-architecture).deb"
+rm -f "$deb"
+cmake --build "$build" --target package > /dev/null
+test -f "$deb" || { echo "No package $deb was built" >&2; exit 1; }
+
+diff -u <(LC_ALL=C sort "$expected") \
+    <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./||' | LC_ALL=C sort)
+
+package_version=$(dpkg-deb --field "$deb" Version)
+[ "$package_version" = "$version" ] \
+    || { echo "Package version $package_version is not the built version $version" >&2; exit 1; }
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -Eq "(^|, )$library( |,|$)" <<< "$depends" \
+        || { echo "Depends does not name $library" >&2; exit 1; }
+done
