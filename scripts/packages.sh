@@ -1,7 +1,7 @@
 # Debian packages the build and the tests need, and a helper that installs the
 # missing ones. Sourced by the scripts beside it.
 
-BUILD_PACKAGES=(cmake g++ make)
+BUILD_PACKAGES=(cmake g++ make fonts-liberation)
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
