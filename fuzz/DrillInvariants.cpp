@@ -1,0 +1,65 @@
+#include "DrillInvariants.h"
+
+namespace velorim::fuzz {
+namespace {
+
+bool AllBelow(const ThousandsFirst &digits, std::int32_t base)
+{
+    for (std::int32_t digit : digits.elements) {
+        if (digit < 0 || digit >= base)
+            return false;
+    }
+    return true;
+}
+
+int EnabledAnswerBoxes(const testing::FakeView &view)
+{
+    int count = 0;
+    for (int box = kFirstAnswerBox; box <= kLastBox; ++box)
+        count += view.screen.enabled[box] ? 1 : 0;
+    return count;
+}
+
+// Every outcome but a right digit empties the box, and a right digit disables it.
+bool EnabledAnswerBoxIsEmpty(const testing::FakeView &view)
+{
+    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
+        if (view.screen.enabled[box] && !view.screen.text[box].empty())
+            return false;
+    }
+    return true;
+}
+
+bool OnlyDrillLinesWritten(const testing::FakeView &view)
+{
+    for (int line = 0; line < kGuidanceLines; ++line) {
+        const bool drillLine = line >= kInstructionLine && line <= kFeedbackLine;
+        if (!drillLine && view.lineWrites[line] != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> BrokenInvariant(const ExerciseState &state, const testing::FakeView &view,
+                                           std::int32_t differenceBase)
+{
+    if (EnabledAnswerBoxes(view) != 1)
+        return "not exactly one answer box is enabled";
+    if (!EnabledAnswerBoxIsEmpty(view))
+        return "the enabled answer box is not empty";
+    if (!OnlyDrillLinesWritten(view))
+        return "line 0 or one of lines 5 to 19 was written";
+    if (state.Base != BaseOfItem(view.itemIndex))
+        return "Base is not the selected base";
+    if (!AllBelow(state.Minuend, state.Base) || !AllBelow(state.Subtrahend, state.Base))
+        return "an operand digit is not below Base";
+    if (!AllBelow(state.Difference, differenceBase))
+        return "a Difference digit is not below the base it was computed in";
+    if (ValueInBase(state.Minuend, state.Base) < ValueInBase(state.Subtrahend, state.Base))
+        return "the minuend is smaller than the subtrahend";
+    return std::nullopt;
+}
+
+} // namespace velorim::fuzz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FakeView.h"
+#include "ExerciseState.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velorim::fuzz {
+
+// What must hold between any two events, in either report mode. Returns what
+// is broken, or nothing. `differenceBase` is the base at the last accepted
+// digit: Difference keeps the digits of that computation until the next one,
+// also across a base change.
+std::optional<std::string> BrokenInvariant(const ExerciseState &state, const testing::FakeView &view,
+                                           std::int32_t differenceBase);
+
+} // namespace velorim::fuzz

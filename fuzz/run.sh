@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the drill fuzzer with clang (in build-fuzz) and runs it for a bounded
+# time, by default 60 seconds; any finding fails the script and is saved in
+# build-fuzz/findings/.
+# Usage: fuzz/run.sh [seconds]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+
+seconds="${1:-60}"
+build="$root/build-fuzz"
+cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14
+cmake --build "$build" --parallel "${VELORIM_JOBS:-$(nproc)}"
+
+# New inputs go into the build folder, which keeps them for the next run; the
+# seed corpus in the repository stays as written.
+mkdir -p "$build/corpus" "$build/findings"
+"$build/drill_fuzzer" "$build/corpus" "$root/fuzz/corpus" \
+    -max_total_time="$seconds" -timeout=10 \
+    -artifact_prefix="$build/findings/" -print_final_stats=1
