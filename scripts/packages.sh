@@ -3,6 +3,10 @@
 
 BUILD_PACKAGES=(cmake g++ make fonts-liberation)
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file)
+# The window needs Qt Widgets; its test on a real X server needs a virtual
+# display, a window finder and a screenshot tool.
+BUILD_PACKAGES+=(qt6-base-dev)
+TEST_PACKAGES+=(xvfb xdotool imagemagick)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind)

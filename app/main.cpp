@@ -1,0 +1,21 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velorim"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velorim"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
+
+    const auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    Form1->show();
+    const int exitCode = QApplication::exec();
+    Form1 = nullptr;
+    return exitCode;
+}

@@ -1,0 +1,114 @@
+#include "Unit1.h"
+
+#include "AnswerEntry.h"
+#include "BaseSelector.h"
+#include "GuidancePanel.h"
+#include "NewExercise.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The one exercise and the one generator of the program, shared by all handlers.
+velorim::ExerciseState State;
+velorim::ClockSeededRandom Random;
+
+velorim::Drill DrillOn(TForm1 &form)
+{
+    return velorim::Drill{State, form, Random};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    LoadLayout();
+    ConnectEvents();
+    FormCreate(this);
+}
+
+void TForm1::ConnectEvents()
+{
+    connect(RadioGroup1, &velorim::BaseSelector::selectionChanged, this,
+            [this] { RadioGroup1Click(RadioGroup1); });
+    connect(Edit9, &QLineEdit::textChanged, this, [this] { Edit9Change(Edit9); });
+    connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
+    connect(Edit11, &QLineEdit::textChanged, this, [this] { Edit11Change(Edit11); });
+    connect(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(Edit12); });
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::NewExercise(drill, velorim::NewExerciseVariant::StartUp);
+}
+
+void TForm1::RadioGroup1Click(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::NewExercise(drill, velorim::NewExerciseVariant::BaseChange);
+}
+
+void TForm1::Edit9Change(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::CheckAnswerDigit(drill, 3);
+}
+
+void TForm1::Edit10Change(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::CheckAnswerDigit(drill, 2);
+}
+
+void TForm1::Edit11Change(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::CheckAnswerDigit(drill, 1);
+}
+
+void TForm1::Edit12Change(QObject *)
+{
+    velorim::Drill drill = DrillOn(*this);
+    velorim::CheckAnswerDigit(drill, 0);
+}
+
+QLineEdit *TForm1::Box(int box) const
+{
+    return boxes_.at(box);
+}
+
+void TForm1::SetText(int box, std::string_view text)
+{
+    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // QLineEdit reports a real change inside setText, also when disabled.
+    if (Box(box)->text() != newText)
+        Box(box)->setText(newText);
+}
+
+std::string TForm1::Text(int box) const
+{
+    return Box(box)->text().toStdString();
+}
+
+void TForm1::SetEnabled(int box, bool enabled)
+{
+    QLineEdit *edit = Box(box);
+    // Qt would hand the focus on to the next control; the window keeps it instead.
+    if (!enabled && edit->window()->focusWidget() == edit)
+        edit->clearFocus();
+    edit->setEnabled(enabled);
+}
+
+void TForm1::SetLine(int line, std::string_view text)
+{
+    Memo1->SetLine(line, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int TForm1::ItemIndex() const
+{
+    return RadioGroup1->ItemIndex();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ExerciseView.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace velorim {
+class BaseSelector;
+class GuidancePanel;
+} // namespace velorim
+
+// The main window: banner, base selector, the exercise as a written
+// subtraction, the guidance panel and the credits line. It is the window
+// through which the drill shows itself.
+class TForm1 : public QWidget, public velorim::ExerciseView {
+    Q_OBJECT
+public:
+    // Loads the whole layout, then runs FormCreate; the window is not shown yet.
+    explicit TForm1(QWidget *parent = nullptr);
+
+    velorim::BaseSelector *RadioGroup1;
+    QLineEdit *Edit1;
+    QLineEdit *Edit2;
+    QLineEdit *Edit3;
+    QLineEdit *Edit4;
+    QLineEdit *Edit5;
+    QLineEdit *Edit6;
+    QLineEdit *Edit7;
+    QLineEdit *Edit8;
+    QLineEdit *Edit9;
+    QLineEdit *Edit10;
+    QLineEdit *Edit11;
+    QLineEdit *Edit12;
+    QLabel *Label1;
+    QLabel *Label2;
+    velorim::GuidancePanel *Memo1;
+    QLabel *Label3;
+    QLabel *Image1;
+
+    void FormCreate(QObject *Sender);
+    void RadioGroup1Click(QObject *Sender);
+    void Edit9Change(QObject *Sender);
+    void Edit10Change(QObject *Sender);
+    void Edit11Change(QObject *Sender);
+    void Edit12Change(QObject *Sender);
+
+    void SetText(int box, std::string_view text) override;
+    std::string Text(int box) const override;
+    void SetEnabled(int box, bool enabled) override;
+    void SetLine(int line, std::string_view text) override;
+    int ItemIndex() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void LoadLayout();
+    void ConnectEvents();
+    QLineEdit *Box(int box) const;
+    QList<QWidget *> TabStops() const;
+
+    std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{};  // index 0 unused
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Opens the program on a real X server of its own, takes a screenshot of the
+# window and checks a few pixels that only the intended layout gives.
+# Usage: screenshot_on_x_test.sh PROGRAM SCREENSHOT_PNG
+set -euo pipefail
+program=$1
+screenshot=$2
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display number itself and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$program" -platform xcb 2>"$work/program.log" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velorim$' | head -n1) \
+    || fail "no window titled Velorim appeared: $(cat "$work/program.log")"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y" = "192,114" ] || fail "the window opened at $X,$Y instead of 192,114"
+[ "$WIDTH x $HEIGHT" = "601 x 445" ] || fail "the client area is $WIDTH x $HEIGHT instead of 601 x 445"
+
+# Mean brightness of a rectangle of the window, 0 (black) to 255 (white).
+brightness() {
+    convert "$screenshot" -crop "$1" +repage -colorspace Gray -format '%[fx:int(255*mean+0.5)]' info:
+}
+# Share of dark pixels in a rectangle, in percent.
+dark_share() {
+    convert "$screenshot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:int(100*mean+0.5)]' info:
+}
+
+# The window paints shortly after it maps; wait until the banner is on screen.
+for _ in $(seq 50); do
+    import -window root -crop "601x445+$X+$Y" +repage "$screenshot"
+    [ "$(dark_share 497x17+60+25)" -gt 0 ] && break
+    sleep 0.2
+done
+
+# The banner's lettering lies in its rows 17 to 33 and columns 20 to 516; the
+# rows above it are white. The banner starts at 40,8 in the window.
+lettering=$(dark_share 497x17+60+25)
+[ "$lettering" -ge 3 ] && [ "$lettering" -le 60 ] || fail "banner lettering covers $lettering% of its area"
+[ "$(brightness 529x17+40+8)" -eq 255 ] || fail "the banner's top rows are not white"
+[ "$(brightness 529x15+40+42)" -eq 255 ] || fail "the banner's bottom rows are not white"
+
+# The empty units answer box is white inside, at 416,176 (33 x 28); the gap
+# of 7 pixels to the tens box and the space under the answer row are not.
+[ "$(brightness 23x16+421+182)" -eq 255 ] || fail "no empty white units box at 416,176"
+[ "$(brightness 3x20+411+180)" -lt 250 ] || fail "no gap between the tens and units answer boxes"
+[ "$(brightness 33x8+416+208)" -lt 250 ] || fail "the units answer box reaches below its row"
+# The minuend's units box holds a dark digit at 416,80.
+[ "$(dark_share 25x20+420+84)" -gt 0 ] || fail "no digit in the minuend's units box"
+
+echo "The window shows the layout; screenshot: $screenshot"
