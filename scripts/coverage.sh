@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the `coverage` preset (gcov, in build-coverage), runs the exercise
+# logic's tests and writes a line and branch report for exercise/ into
+# build-coverage/coverage/: index.html (annotated sources), lines.txt,
+# branches.txt, branches-without-throw.txt and coverage.json.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
+
+cd "$root"
+build="$root/build-coverage"
+report="$build/coverage"
+cmake --preset coverage
+cmake --build --preset coverage --parallel "${VELORIM_JOBS:-$(nproc)}"
+
+# Counts from an earlier run would add up with this one.
+find "$build" -name '*.gcda' -delete
+ctest --test-dir "$build/exercise" --output-on-failure --parallel "${VELORIM_JOBS:-$(nproc)}"
+
+mkdir -p "$report"
+# The compiler's own test programs in CMakeFiles have no sources to show.
+sources=(--root "$root" --object-directory "$build" --exclude-directories "$build/CMakeFiles"
+         --filter "$root/exercise/" --exclude "$root/exercise/tests/")
+gcovr "${sources[@]}" --json "$report/coverage.json" --html-details "$report/index.html" \
+    --txt "$report/lines.txt" --print-summary
+gcovr --add-tracefile "$report/coverage.json" --branches --txt "$report/branches.txt"
+# The same without the edges GCC adds for exceptions that no call here throws
+# in practice (see docs/COVERAGE.md).
+gcovr "${sources[@]}" --exclude-throw-branches --branches --txt "$report/branches-without-throw.txt"
+cat "$report/lines.txt" "$report/branches.txt" "$report/branches-without-throw.txt"
