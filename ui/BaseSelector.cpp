@@ -49,7 +49,7 @@ QRadioButton *BaseSelector::SelectedItem() const
 
 void BaseSelector::OnItemToggled(QAbstractButton *item, bool checked)
 {
-    // Tab reaches the selected item alone.
+    // Tab, and the activation of a window with no focused control, reach the selected item alone.
     item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
     if (checked)
         emit selectionChanged();

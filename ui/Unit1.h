@@ -56,7 +56,6 @@ public:
     int ItemIndex() const override;
 
 protected:
-    bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

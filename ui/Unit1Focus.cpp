@@ -28,10 +28,3 @@ bool TForm1::focusNextPrevChild(bool next)
     stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
-
-bool TForm1::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate && focusWidget() == nullptr)
-        RadioGroup1->SelectedItem()->setFocus(Qt::ActiveWindowFocusReason);
-    return QWidget::event(event);
-}

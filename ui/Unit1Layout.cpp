@@ -40,13 +40,13 @@ QLineEdit *NewBox(QWidget *client, int number, int left, int top)
 }
 
 // A substitute face draws the underscores of the rule narrower than the
-// layout's face; spread them so that the rule still spans its whole width.
-void SpreadOverWidth(QLabel *label)
+// layout's face; widen them so that the rule still spans its whole width.
+void StretchOverWidth(QLabel *label)
 {
     QFont font = label->font();
-    const int shortfall = label->width() - QFontMetrics(font).horizontalAdvance(label->text());
-    if (shortfall > 0) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(shortfall) / label->text().size());
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label->text());
+    if (textWidth > 0 && textWidth < label->width()) {
+        font.setStretch(100 * label->width() / textWidth);
         label->setFont(font);
     }
 }
@@ -78,7 +78,7 @@ void TForm1::LoadLayout()
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(scrollArea);
 
-    auto *client = new QWidget;
+    auto *client = new QWidget(scrollArea);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(kClientSize);
 
@@ -102,7 +102,7 @@ void TForm1::LoadLayout()
     Label1 = NewLabel(client, QStringLiteral("Label1"), QStringLiteral("-"), QRect(264, 120, 8, 29));
     Label1->setFont(velorim::LayoutFont(velorim::kMinusFontHeight));
     Label2 = NewLabel(client, QStringLiteral("Label2"), QString(36, QLatin1Char('_')), QRect(248, 152, 216, 13));
-    SpreadOverWidth(Label2);
+    StretchOverWidth(Label2);
 
     Memo1 = new velorim::GuidancePanel(velorim::kGuidanceLines, client);
     Memo1->setObjectName(QStringLiteral("Memo1"));

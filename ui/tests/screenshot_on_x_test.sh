@@ -69,6 +69,8 @@ lettering=$(dark_share 497x17+60+25)
 [ "$(brightness 23x16+421+182)" -eq 255 ] || fail "no empty white units box at 416,176"
 [ "$(brightness 3x20+411+180)" -lt 250 ] || fail "no gap between the tens and units answer boxes"
 [ "$(brightness 33x8+416+208)" -lt 250 ] || fail "the units answer box reaches below its row"
+# The rule under the subtrahend runs to x 464.
+[ "$(dark_share 6x13+457+152)" -gt 0 ] || fail "the rule does not reach x 464"
 # The minuend's units box holds a dark digit at 416,80.
 [ "$(dark_share 25x20+420+84)" -gt 0 ] || fail "no digit in the minuend's units box"
 
