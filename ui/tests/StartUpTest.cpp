@@ -78,6 +78,7 @@ private slots:
         FormHarness harness;
         QCOMPARE(harness.Form().size(), QSize(601, 445));
         QCOMPARE(harness.Form().pos(), QPoint(192, 114));
+        QCOMPARE(harness.Form().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         auto *credits = harness.Named<QLabel>("Label3");
         QCOMPARE(credits->pos(), QPoint(144, 432));
         QVERIFY(!credits->text().isEmpty());
