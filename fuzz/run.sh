@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the drill fuzzer with clang (in build-fuzz) and runs it for a bounded
 # time, by default 60 seconds; any finding fails the script and is saved in
-# build-fuzz/findings/.
-# Usage: fuzz/run.sh [seconds]
+# build-fuzz/findings/. Further arguments go to libFuzzer as they are.
+# Usage: fuzz/run.sh [seconds [libFuzzer flag...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 seconds="${1:-60}"
+shift $(( $# > 0 ? 1 : 0 ))
 build="$root/build-fuzz"
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build "$build" --parallel "${VELORIM_JOBS:-$(nproc)}"
@@ -18,4 +19,4 @@ cmake --build "$build" --parallel "${VELORIM_JOBS:-$(nproc)}"
 mkdir -p "$build/corpus" "$build/findings"
 "$build/drill_fuzzer" "$build/corpus" "$root/fuzz/corpus" \
     -max_total_time="$seconds" -timeout=10 \
-    -artifact_prefix="$build/findings/" -print_final_stats=1
+    -artifact_prefix="$build/findings/" -print_final_stats=1 "$@"
