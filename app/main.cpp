@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velorim"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velorim"));
+    // Lets the desktop match the running window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorim"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
 
     const auto form = std::make_unique<TForm1>();
