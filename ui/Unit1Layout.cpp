@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Banner.h"
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
 #include "GuidanceTexts.h"
@@ -116,9 +117,9 @@ void TForm1::LoadLayout()
 
     // The banner at its own size from the top-left corner; its two white
     // bottom rows fall outside the control.
-    Image1 = NewLabel(client, QStringLiteral("Image1"), QString(), QRect(40, 8, 529, 49));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
+    Image1 = new velorim::Banner(QPixmap(QStringLiteral(":/banner.png")), client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(40, 8, 529, 49);
 
     scrollArea->setWidget(client);
     resize(kClientSize);
