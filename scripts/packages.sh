@@ -7,6 +7,8 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev fil
 # display, a window finder and a screenshot tool.
 BUILD_PACKAGES+=(qt6-base-dev)
 TEST_PACKAGES+=(xvfb xdotool imagemagick)
+# The accessibility test turns accessibility on through Qt's platform interface.
+TEST_PACKAGES+=(qt6-base-private-dev)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind)

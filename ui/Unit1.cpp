@@ -3,6 +3,7 @@
 #include "AnswerEntry.h"
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
+#include "GuidanceTexts.h"
 #include "NewExercise.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ velorim::Drill DrillOn(TForm1 &form)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     LoadLayout();
+    NameControlsForScreenReaders();
     ConnectEvents();
     FormCreate(this);
 }
@@ -101,11 +103,15 @@ void TForm1::SetEnabled(int box, bool enabled)
     if (!enabled && edit->window()->focusWidget() == edit)
         edit->clearFocus();
     edit->setEnabled(enabled);
+    ShowFeedbackInEnabledBox();
 }
 
 void TForm1::SetLine(int line, std::string_view text)
 {
+    // The panel's own text control tells assistive technology of the new text.
     Memo1->SetLine(line, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (line == velorim::kFeedbackLine)
+        ShowFeedbackInEnabledBox();
 }
 
 int TForm1::ItemIndex() const

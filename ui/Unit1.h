@@ -60,7 +60,9 @@ protected:
 
 private:
     void LoadLayout();
+    void NameControlsForScreenReaders();
     void ConnectEvents();
+    void ShowFeedbackInEnabledBox();
     QLineEdit *Box(int box) const;
     QList<QWidget *> TabStops() const;
 
