@@ -12,7 +12,9 @@ cd "$root"
 build="$root/build-coverage"
 report="$build/coverage"
 cmake --preset coverage
-cmake --build --preset coverage --parallel "${VELORIM_JOBS:-$(nproc)}"
+# Only the logic and its tests: the report covers exercise/ alone.
+cmake --build --preset coverage --parallel "${VELORIM_JOBS:-$(nproc)}" \
+    --target exercise_tests column_subtraction_exhaustive
 
 # Counts from an earlier run would add up with this one.
 find "$build" -name '*.gcda' -delete

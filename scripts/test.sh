@@ -5,6 +5,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# Beside the tests: every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the logic's fuzzer for a minute, and the coverage
+# report of exercise/.
+"$root/scripts/asan-tests.sh"
+"$root/fuzz/run.sh" 60
+"$root/scripts/coverage.sh"
+
 build="${VELORIM_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
