@@ -169,14 +169,7 @@ TEST_P(RightDigit, ThousandsDigitBringsTheNextExercise)
     EXPECT_EQ(drill.state.Minuend, (ThousandsFirst{{4, 4, 4, 4}}));
     EXPECT_EQ(drill.BoxText(1), "4");
     EXPECT_EQ(drill.BoxText(8), "0");
-    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
-        EXPECT_EQ(drill.BoxText(box), "") << "Edit" << box;
-        EXPECT_EQ(drill.view.screen.enabled[box], box == 12) << "Edit" << box;
-    }
-    EXPECT_EQ(drill.Line(1), "Odčítaj číslice rádu jednotiek");
-    EXPECT_EQ(drill.Line(2), "a napíš poslednú cifru výsledku.");
-    EXPECT_EQ(drill.Line(3), "");
-    EXPECT_EQ(drill.Line(4), "");
+    ExpectUnitsColumnStart(drill);
     EXPECT_EQ(random.seedings, 1);
 }
 

@@ -68,6 +68,20 @@ struct DrillHarness {
     Drill drill;
 };
 
+// The state every new exercise starts in: the units column active, all answer
+// boxes empty, its instruction on lines 1 and 2, lines 3 and 4 empty.
+inline void ExpectUnitsColumnStart(const DrillHarness &drill)
+{
+    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
+        EXPECT_EQ(drill.BoxText(box), "") << "Edit" << box;
+        EXPECT_EQ(drill.view.screen.enabled[box], box == AnswerBox(0)) << "Edit" << box;
+    }
+    EXPECT_EQ(drill.Line(1), "Odčítaj číslice rádu jednotiek");
+    EXPECT_EQ(drill.Line(2), "a napíš poslednú cifru výsledku.");
+    EXPECT_EQ(drill.Line(3), "");
+    EXPECT_EQ(drill.Line(4), "");
+}
+
 inline constexpr FakeView::Reports kBothReportModes[] = {FakeView::Reports::Immediately,
                                                          FakeView::Reports::Never};
 

@@ -170,14 +170,7 @@ TEST_P(NewExerciseInBothModes, BaseChangeInMidExerciseStartsOverInTheNewBase)
     EXPECT_EQ(random.seedings, 2);
     EXPECT_EQ(drill.state.Base, 10);
     EXPECT_EQ(drill.state.Minuend, (ThousandsFirst{{9, 9, 9, 9}}));
-    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
-        EXPECT_EQ(drill.BoxText(box), "") << "Edit" << box;
-        EXPECT_EQ(drill.view.screen.enabled[box], box == 12) << "Edit" << box;
-    }
-    EXPECT_EQ(drill.Line(1), "Odčítaj číslice rádu jednotiek");
-    EXPECT_EQ(drill.Line(2), "a napíš poslednú cifru výsledku.");
-    EXPECT_EQ(drill.Line(3), "");
-    EXPECT_EQ(drill.Line(4), "");
+    ExpectUnitsColumnStart(drill);
 }
 
 TEST_P(NewExerciseInBothModes, NextExerciseContinuesTheSequenceWithoutReseeding)
