@@ -12,6 +12,7 @@ TEST_PACKAGES+=(qt6-base-private-dev)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind)
+MEMCHECK_PACKAGES=(valgrind)
 COVERAGE_PACKAGES=(gcovr)
 
 ensure_packages() {
