@@ -6,9 +6,10 @@ source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 # Beside the tests: every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the logic's fuzzer for a minute, and the coverage
-# report of exercise/.
+# UndefinedBehaviorSanitizer, a whole exercise in the window under valgrind's
+# memcheck, the logic's fuzzer for a minute, and the coverage report of exercise/.
 "$root/scripts/asan-tests.sh"
+"$root/scripts/memcheck.sh"
 "$root/fuzz/run.sh" 60
 "$root/scripts/coverage.sh"
 
