@@ -11,7 +11,7 @@ TEST_PACKAGES+=(xvfb xdotool imagemagick)
 TEST_PACKAGES+=(qt6-base-private-dev)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-BENCH_PACKAGES=(libbenchmark-dev valgrind)
+BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
 MEMCHECK_PACKAGES=(valgrind)
 COVERAGE_PACKAGES=(gcovr)
 
