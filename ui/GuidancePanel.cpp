@@ -19,9 +19,16 @@ GuidancePanel::GuidancePanel(int lineCount, QWidget *parent) : QPlainTextEdit(pa
 
 void GuidancePanel::SetLine(int line, const QString &text)
 {
+    // A line that already reads so needs no new layout and no repaint.
+    if (Line(line) == text)
+        return;
     QTextCursor cursor(document()->findBlockByNumber(line));
+    // One edit block: the line is laid out once, when the panel paints, not
+    // again after each step of the replacement.
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 QString GuidancePanel::Line(int line) const

@@ -1,5 +1,6 @@
 #include "FormHarness.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -106,6 +107,8 @@ private slots:
         velorim::GuidancePanel *panel = harness.Panel();
         const QTextBlock block = panel->document()->findBlockByNumber(line);
         QCOMPARE(block.text(), text);
+        // Lays the line out as painting the panel does.
+        panel->document()->documentLayout()->blockBoundingRect(block);
         QCOMPARE(block.layout()->lineCount(), 1);
         QTextCursor end(block);
         end.movePosition(QTextCursor::EndOfBlock);
