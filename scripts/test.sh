@@ -3,7 +3,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# Everything the checks below need as well, so that one install line serves.
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
+    "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
 
 # Beside the tests: every test again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a whole exercise in the window under valgrind's
