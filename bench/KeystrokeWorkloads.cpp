@@ -29,8 +29,8 @@ void DigitInClearingLineEdit::TypeDigit()
 
 WrongDigitInVelorim::WrongDigitInVelorim()
 {
-    harness_.Box(12)->setFocus();
-    wrong_ = char('0' + (harness_.RightDigit(0) + 1) % harness_.Base());
+    harness_.AnswerBox(0)->setFocus();
+    wrong_ = harness_.WrongDigitKey(0);
 }
 
 void WrongDigitInVelorim::TypeDigit()
@@ -41,7 +41,7 @@ void WrongDigitInVelorim::TypeDigit()
 void RightDigitInVelorim::Prepare()
 {
     const int box = harness_.EnabledAnswerBox();
-    right_ = char('0' + harness_.RightDigit(12 - box));
+    right_ = harness_.RightDigitKey(OrderOfBox(box));
     harness_.Box(box)->setFocus();
 }
 

@@ -15,12 +15,9 @@ public:
     std::string Text(int box) const override { return text_[box]; }
     void SetEnabled(int, bool) override {}
     void SetLine(int, std::string_view) override {}
-    int ItemIndex() const override { return kDefaultItem; }
+    int ItemIndex() const override { return kStartUpItem; }
 
 private:
-    // Base 5, the program's start-up base.
-    static constexpr int kDefaultItem = 3;
-
     std::array<std::string, kLastBox + 1> text_;
 };
 

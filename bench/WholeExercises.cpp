@@ -2,6 +2,7 @@
 
 #include "AnswerEntry.h"
 #include "NewExercise.h"
+#include "RightDigit.h"
 
 #include <string>
 
@@ -16,12 +17,11 @@ WholeExercises::WholeExercises()
 void WholeExercises::CompleteOne()
 {
     const std::int32_t base = state_.Base;
-    std::int32_t difference = ValueInBase(state_.Minuend, base) - ValueInBase(state_.Subtrahend, base);
+    const std::int32_t minuend = ValueInBase(state_.Minuend, base);
+    const std::int32_t subtrahend = ValueInBase(state_.Subtrahend, base);
     for (int order = 0; order < kOrders; ++order) {
-        const char digit[] = {static_cast<char>('0' + difference % base), '\0'};
-        view_.SetText(AnswerBox(order), digit);
+        view_.SetText(AnswerBox(order), std::to_string(testing::RightDigit(minuend, subtrahend, base, order)));
         CheckAnswerDigit(drill_, order);
-        difference /= base;
     }
 }
 

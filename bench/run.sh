@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench) and runs them. Measurements
+# Builds the benchmarks (the `bench` preset: Release, in build-bench) and runs them. Measurements
 # only: nothing here decides whether the tests pass.
 # Usage: bench/run.sh [SECTION...]   (all sections when none is named)
 set -euo pipefail
@@ -7,14 +7,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
+cd "$root"
+cmake --preset bench
+cmake --build --preset bench --parallel "${VELORIM_JOBS:-$(nproc)}"
 build="$root/build-bench"
-cmake -S "$root/bench" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "${VELORIM_JOBS:-$(nproc)}"
+bench="$build/bench"
 
 # One whole exercise on a view that does nothing, in nanoseconds: the median
 # of ten repetitions.
 logic_time() {
-    "$build/logic_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+    "$bench/logic_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 }
 
 # Instructions that callgrind counts for the given command, the start of the
@@ -33,8 +35,8 @@ instructions_of() {
 logic_instructions() {
     local short=1000 long=11000
     local short_count long_count
-    short_count=$(instructions_of "$build/logic_driver" "$short")
-    long_count=$(instructions_of "$build/logic_driver" "$long")
+    short_count=$(instructions_of "$bench/logic_driver" "$short")
+    long_count=$(instructions_of "$bench/logic_driver" "$long")
     echo "instructions per whole exercise: $(( (long_count - short_count) / (long - short) ))" \
         "($short exercises: $short_count, $long exercises: $long_count)"
 }
@@ -70,9 +72,9 @@ startup() {
     done
     display=":$(head -n 1 "$display_file")"
     for round in $(seq 0 "$rounds"); do
-        for program in app/velorim label_window; do
+        for program in app/velorim bench/label_window; do
             local measured
-            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/map_watch" 500 "$build/$program" 2>/dev/null)
+            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/map_watch" 500 "$build/$program" 2>/dev/null)
             [ "$round" -eq 0 ] || echo "$program $measured" >>"$results"
         done
     done
@@ -80,10 +82,10 @@ startup() {
     echo "medians of $rounds rounds       Velorim   label window    ratio"
     compare_row "launch to mapped (ms)" \
         "$(awk '$1 == "app/velorim" { print $2 }' "$results" | median)" \
-        "$(awk '$1 == "label_window" { print $2 }' "$results" | median)"
+        "$(awk '$1 == "bench/label_window" { print $2 }' "$results" | median)"
     compare_row "peak resident memory (kB)" \
         "$(awk '$1 == "app/velorim" { print $3 }' "$results" | median)" \
-        "$(awk '$1 == "label_window" { print $3 }' "$results" | median)"
+        "$(awk '$1 == "bench/label_window" { print $3 }' "$results" | median)"
     rm -f "$display_file" "$results"
 }
 
@@ -94,7 +96,7 @@ startup() {
 keystroke() {
     local results
     results=$(mktemp)
-    QT_QPA_PLATFORM=offscreen "$build/keystroke_benchmark" --benchmark_repetitions="$rounds" \
+    QT_QPA_PLATFORM=offscreen "$bench/keystroke_benchmark" --benchmark_repetitions="$rounds" \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         --benchmark_out="$results" --benchmark_out_format=csv 2>/dev/null
     local baseline wrong right
@@ -114,8 +116,8 @@ keystroke_instructions() {
     local workload short long per_key baseline=""
     echo "instructions per digit        Velorim  QLineEdit    ratio"
     for workload in lineedit wrong right; do
-        short=$(QT_QPA_PLATFORM=offscreen instructions_of "$build/keystroke_driver" "$workload" 100)
-        long=$(QT_QPA_PLATFORM=offscreen instructions_of "$build/keystroke_driver" "$workload" 1100)
+        short=$(QT_QPA_PLATFORM=offscreen instructions_of "$bench/keystroke_driver" "$workload" 100)
+        long=$(QT_QPA_PLATFORM=offscreen instructions_of "$bench/keystroke_driver" "$workload" 1100)
         per_key=$(( (long - short) / 1000 ))
         case "$workload" in
         lineedit) baseline=$per_key ;;

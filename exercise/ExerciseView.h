@@ -1,13 +1,15 @@
 #pragma once
 
+#include "BaseSelection.h"
+#include "BoxGrid.h"
+
 #include <string>
 #include <string_view>
 
 namespace velorim {
 
-// The window as the exercise logic sees it. Boxes are numbered 1 to 12:
-// 1-4 minuend and 5-8 subtrahend (thousands to units), 9-12 the answer boxes.
-// Texts are UTF-8.
+// The window as the exercise logic sees it; boxes are numbered as BoxGrid.h
+// lays them out. Texts are UTF-8.
 class ExerciseView {
 public:
     virtual ~ExerciseView() = default;
@@ -23,14 +25,5 @@ public:
     // The selected item of the base selector, 0 to 8.
     virtual int ItemIndex() const = 0;
 };
-
-inline constexpr int kFirstAnswerBox = 9;
-inline constexpr int kLastBox = 12;
-
-// The answer box of order k is box 12 - k.
-constexpr int AnswerBox(int order) { return kLastBox - order; }
-constexpr int OrderOfAnswerBox(int box) { return kLastBox - box; }
-
-constexpr int BaseOfItem(int itemIndex) { return itemIndex + 2; }
 
 } // namespace velorim

@@ -7,11 +7,14 @@ std::string Number(std::int32_t value) { return std::to_string(value); }
 
 } // namespace
 
+std::string OrderName(int order)
+{
+    return order == 0 ? "rádu jednotiek" : Number(order) + ". rádu";
+}
+
 std::string InstructionFirstHalf(int order)
 {
-    if (order == 0)
-        return "Odčítaj číslice rádu jednotiek";
-    return "Odčítaj číslice " + Number(order) + ". rádu";
+    return "Odčítaj číslice " + OrderName(order);
 }
 
 std::string InstructionSecondHalf(int order)

@@ -13,6 +13,9 @@ inline constexpr int kBorrowInLine = 3;
 inline constexpr int kFeedbackLine = 4;
 inline constexpr int kGuidanceLines = 20;
 
+// How the guidance texts name the column of `order`: "rádu jednotiek", "1. rádu", ...
+std::string OrderName(int order);
+
 // The instruction shown while the column of `order` is active.
 std::string InstructionFirstHalf(int order);
 std::string InstructionSecondHalf(int order);

@@ -1,12 +1,14 @@
 #include "DrillEvents.h"
 
+#include "AnswerEntry.h"
+#include "BaseSelection.h"
+
 #include <algorithm>
 
 namespace velorim::fuzz {
 namespace {
 
 constexpr int kEventKinds = 3;
-constexpr int kSelectorItems = 9;
 // Four LEB128 bytes already exceed any input libFuzzer hands over.
 constexpr int kLengthBytes = 4;
 
@@ -43,7 +45,7 @@ std::optional<DrillEvent> DrillEventReader::Next()
     default:
         if (AtEnd())
             return std::nullopt;
-        return BaseChange{Take() % kSelectorItems};
+        return BaseChange{Take() % kBaseItems};
     }
 }
 
@@ -52,7 +54,7 @@ bool PutsDecimalDigit(const DrillEvent &event)
     if (std::holds_alternative<RightDigit>(event))
         return true;
     const auto *answer = std::get_if<AnswerText>(&event);
-    return answer && answer->text.size() == 1 && answer->text[0] >= '0' && answer->text[0] <= '9';
+    return answer && IsDigitText(answer->text);
 }
 
 } // namespace velorim::fuzz

@@ -39,33 +39,14 @@ struct DrillInMode {
     DrillHarness harness;
 };
 
-int ActiveOrder(const DrillHarness &harness)
-{
-    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
-        if (harness.view.screen.enabled[box])
-            return OrderOfAnswerBox(box);
-    }
-    return 0;
-}
-
-// The digit of the active order in the difference of the two operands,
-// worked out apart from the drill's own column subtraction.
-std::string RightDigitText(const DrillHarness &harness)
-{
-    const std::int32_t base = BaseOfItem(harness.view.itemIndex);
-    std::int32_t difference =
-        ValueInBase(harness.state.Minuend, base) - ValueInBase(harness.state.Subtrahend, base);
-    for (int order = 0; order < ActiveOrder(harness); ++order)
-        difference /= base;
-    return std::to_string(difference % base);
-}
-
 void Apply(DrillHarness &harness, const DrillEvent &event)
 {
+    // The invariants keep exactly one answer box enabled between events.
+    const int active = harness.ActiveOrder();
     if (std::holds_alternative<RightDigit>(event))
-        harness.Type(ActiveOrder(harness), RightDigitText(harness));
+        harness.Type(active, std::to_string(harness.RightDigitOf(active)));
     else if (const auto *answer = std::get_if<AnswerText>(&event))
-        harness.Type(ActiveOrder(harness), answer->text);
+        harness.Type(active, answer->text);
     else
         harness.SelectItem(std::get<BaseChange>(event).itemIndex);
 }
@@ -81,7 +62,7 @@ void RequireSound(const DrillInMode &reported, const DrillInMode &unreported, st
                   std::int32_t differenceBase)
 {
     for (const DrillInMode *drill : {&reported, &unreported}) {
-        if (const auto broken = BrokenInvariant(drill->harness.state, drill->harness.view, differenceBase))
+        if (const auto broken = BrokenInvariant(drill->harness, differenceBase))
             Fail(eventCount, drill->Name(), *broken);
     }
     if (reported.harness.view.screen != unreported.harness.view.screen)

@@ -12,24 +12,6 @@ bool AllBelow(const ThousandsFirst &digits, std::int32_t base)
     return true;
 }
 
-int EnabledAnswerBoxes(const testing::FakeView &view)
-{
-    int count = 0;
-    for (int box = kFirstAnswerBox; box <= kLastBox; ++box)
-        count += view.screen.enabled[box] ? 1 : 0;
-    return count;
-}
-
-// Every outcome but a right digit empties the box, and a right digit disables it.
-bool EnabledAnswerBoxIsEmpty(const testing::FakeView &view)
-{
-    for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
-        if (view.screen.enabled[box] && !view.screen.text[box].empty())
-            return false;
-    }
-    return true;
-}
-
 bool OnlyDrillLinesWritten(const testing::FakeView &view)
 {
     for (int line = 0; line < kGuidanceLines; ++line) {
@@ -42,12 +24,14 @@ bool OnlyDrillLinesWritten(const testing::FakeView &view)
 
 } // namespace
 
-std::optional<std::string> BrokenInvariant(const ExerciseState &state, const testing::FakeView &view,
-                                           std::int32_t differenceBase)
+std::optional<std::string> BrokenInvariant(const testing::DrillHarness &drill, std::int32_t differenceBase)
 {
-    if (EnabledAnswerBoxes(view) != 1)
+    const ExerciseState &state = drill.state;
+    const testing::FakeView &view = drill.view;
+    if (drill.EnabledAnswerBoxes() != 1)
         return "not exactly one answer box is enabled";
-    if (!EnabledAnswerBoxIsEmpty(view))
+    // Every outcome but a right digit empties the box, and a right digit disables it.
+    if (!drill.BoxText(AnswerBox(drill.ActiveOrder())).empty())
         return "the enabled answer box is not empty";
     if (!OnlyDrillLinesWritten(view))
         return "line 0 or one of lines 5 to 19 was written";

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FakeView.h"
-#include "ExerciseState.h"
+#include "DrillHarness.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +12,6 @@ namespace velorim::fuzz {
 // is broken, or nothing. `differenceBase` is the base at the last accepted
 // digit: Difference keeps the digits of that computation until the next one,
 // also across a base change.
-std::optional<std::string> BrokenInvariant(const ExerciseState &state, const testing::FakeView &view,
-                                           std::int32_t differenceBase);
+std::optional<std::string> BrokenInvariant(const testing::DrillHarness &drill, std::int32_t differenceBase);
 
 } // namespace velorim::fuzz

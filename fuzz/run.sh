@@ -10,13 +10,14 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]
 
 seconds="${1:-60}"
 shift $(( $# > 0 ? 1 : 0 ))
+cd "$root"
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "${VELORIM_JOBS:-$(nproc)}"
 build="$root/build-fuzz"
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build "$build" --parallel "${VELORIM_JOBS:-$(nproc)}"
 
 # New inputs go into the build folder, which keeps them for the next run; the
 # seed corpus in the repository stays as written.
 mkdir -p "$build/corpus" "$build/findings"
-"$build/drill_fuzzer" "$build/corpus" "$root/fuzz/corpus" \
+"$build/fuzz/drill_fuzzer" "$build/corpus" "$root/fuzz/corpus" \
     -max_total_time="$seconds" -timeout=10 \
     -artifact_prefix="$build/findings/" -print_final_stats=1 "$@"

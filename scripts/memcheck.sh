@@ -9,9 +9,9 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${MEMCHECK_PACKAGE
 
 cd "$root"
 cmake --preset memcheck
-cmake --build --preset memcheck --parallel "${VELORIM_JOBS:-$(nproc)}" --target AnswerEntryTest
+cmake --build --preset memcheck --parallel "${VELORIM_JOBS:-$(nproc)}" --target DigitEntryTest
 
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=1 \
     --leak-check=full --errors-for-leak-kinds=definite --track-origins=yes \
     --num-callers=40 --suppressions="$root/checks/valgrind.supp" \
-    "$root/build-memcheck/ui/tests/AnswerEntryTest"
+    "$root/build-memcheck/ui/tests/DigitEntryTest"

@@ -1,18 +1,12 @@
 #include "BaseSelector.h"
 
+#include "Unit1Geometry.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
 
 namespace velorim {
-namespace {
-
-constexpr int kItemLeft = 8;
-constexpr int kItemTop = 17;
-constexpr int kItemWidth = 111;
-constexpr int kItemHeight = 33;
-
-} // namespace
 
 BaseSelector::BaseSelector(const QString &name, const QString &caption, const QStringList &items, int selected,
                            QWidget *parent)
@@ -22,7 +16,7 @@ BaseSelector::BaseSelector(const QString &name, const QString &caption, const QS
     for (int index = 0; index < items.size(); ++index) {
         auto *item = new QRadioButton(items[index], this);
         item->setObjectName(name + QStringLiteral("Item%1").arg(index));
-        item->setGeometry(kItemLeft, kItemTop + index * kItemHeight, kItemWidth, kItemHeight);
+        item->setGeometry(geometry::ItemRect(index));
         item->setChecked(index == selected);
         item->setFocusPolicy(index == selected ? Qt::StrongFocus : Qt::ClickFocus);
         item->installEventFilter(this);

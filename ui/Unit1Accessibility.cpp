@@ -2,25 +2,25 @@
 
 #include "GuidancePanel.h"
 #include "GuidanceTexts.h"
+#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
-// The order words of the guidance texts, units first.
-const QString kOrderNames[] = {
-    QStringLiteral("rádu jednotiek"),
-    QStringLiteral("1. rádu"),
-    QStringLiteral("2. rádu"),
-    QStringLiteral("3. rádu"),
-};
-// The rows of boxes, top to bottom.
-const QString kRowNames[] = {
-    QStringLiteral("Menšenec"),
-    QStringLiteral("Menšiteľ"),
-    QStringLiteral("Rozdiel"),
-};
+QString RowName(velorim::Row row)
+{
+    switch (row) {
+    case velorim::Row::Minuend:
+        return QStringLiteral("Menšenec");
+    case velorim::Row::Subtrahend:
+        return QStringLiteral("Menšiteľ");
+    case velorim::Row::Answer:
+        break;
+    }
+    return QStringLiteral("Rozdiel");
+}
 
 } // namespace
 
@@ -28,16 +28,14 @@ const QString kRowNames[] = {
 // texts; the controls below show no text that says what they are.
 void TForm1::NameControlsForScreenReaders()
 {
-    for (int box = 1; box <= velorim::kLastBox; ++box) {
-        const int row = (box - 1) / 4;
-        const int order = 3 - (box - 1) % 4;
-        Box(box)->setAccessibleName(
-            QStringLiteral("%1, číslica %2").arg(kRowNames[row], kOrderNames[order]));
+    for (int box = velorim::kFirstBox; box <= velorim::kLastBox; ++box) {
+        const QString order = QString::fromStdString(velorim::OrderName(velorim::OrderOfBox(box)));
+        Box(box)->setAccessibleName(QStringLiteral("%1, číslica %2").arg(RowName(velorim::RowOfBox(box)), order));
     }
     Label1->setAccessibleName(QStringLiteral("Znamienko mínus"));
     Label2->setAccessibleName(QStringLiteral("Čiara pod menšiteľom"));
     Memo1->setAccessibleName(QStringLiteral("Pokyny"));
-    Image1->setAccessibleName(QStringLiteral("Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave."));
+    Image1->setAccessibleName(QString::fromUtf8(velorim::kBannerSentence));
 }
 
 // The focus stays in the enabled answer box, so a screen reader hears the

@@ -9,7 +9,7 @@
 QList<QWidget *> TForm1::TabStops() const
 {
     QList<QWidget *> stops{RadioGroup1->SelectedItem()};
-    for (int box = 1; box <= velorim::kLastBox; ++box) {
+    for (int box = velorim::kFirstBox; box <= velorim::kLastBox; ++box) {
         if (Box(box)->isEnabled())
             stops.append(Box(box));
     }

@@ -5,6 +5,8 @@
 #include "GuidancePanel.h"
 #include "GuidanceTexts.h"
 #include "LayoutFonts.h"
+#include "Unit1Geometry.h"
+#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,29 +16,14 @@
 
 namespace {
 
-constexpr QPoint kWindowPosition{192, 114};
-constexpr QSize kClientSize{601, 445};
+using namespace velorim;
 
-constexpr int kBoxWidth = 33;
-constexpr int kBoxHeight = 28;
-constexpr int kColumnLefts[] = {296, 336, 376, 416};  // thousands to units
-constexpr int kMinuendTop = 80;
-constexpr int kSubtrahendTop = 120;
-constexpr int kAnswerTop = 176;
-
-const QStringList kBaseItems{
-    QStringLiteral("dvojková"),   QStringLiteral("trojková"),  QStringLiteral("štvorková"),
-    QStringLiteral("päťková"),    QStringLiteral("šestková"),  QStringLiteral("sedmičková"),
-    QStringLiteral("osmičková"),  QStringLiteral("deviatková"), QStringLiteral("desiatková"),
-};
-constexpr int kDefaultBaseItem = 3;
-
-QLineEdit *NewBox(QWidget *client, int number, int left, int top)
+QLineEdit *NewBox(QWidget *client, int number)
 {
     auto *box = new QLineEdit(client);
     box->setObjectName(QStringLiteral("Edit%1").arg(number));
-    box->setGeometry(left, top, kBoxWidth, kBoxHeight);
-    box->setFont(velorim::LayoutFont(velorim::kBoxFontHeight));
+    box->setGeometry(geometry::BoxRect(number));
+    box->setFont(LayoutFont(kBoxFontHeight));
     return box;
 }
 
@@ -52,12 +39,20 @@ void StretchOverWidth(QLabel *label)
     }
 }
 
-QLabel *NewLabel(QWidget *client, const QString &name, const QString &text, const QRect &geometry)
+QLabel *NewLabel(QWidget *client, const QString &name, const QString &text, const QRect &rect)
 {
     auto *label = new QLabel(text, client);
     label->setObjectName(name);
-    label->setGeometry(geometry);
+    label->setGeometry(rect);
     return label;
+}
+
+QStringList BaseItemNames()
+{
+    QStringList names;
+    for (const char *name : kBaseItemNames)
+        names << QString::fromUtf8(name);
+    return names;
 }
 
 } // namespace
@@ -65,9 +60,9 @@ QLabel *NewLabel(QWidget *client, const QString &name, const QString &text, cons
 void TForm1::LoadLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Velorim"));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
-    setFont(velorim::LayoutFont(velorim::kWindowFontHeight));
+    setFont(LayoutFont(kWindowFontHeight));
 
     // The controls keep their places on a client of fixed size; a smaller
     // window scrolls it instead of moving them.
@@ -81,47 +76,45 @@ void TForm1::LoadLayout()
 
     auto *client = new QWidget(scrollArea);
     client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(kClientSize);
+    client->setFixedSize(geometry::kClientSize);
 
-    RadioGroup1 = new velorim::BaseSelector(QStringLiteral("RadioGroup1"), QStringLiteral("Číselná sústava"),
-                                            kBaseItems, kDefaultBaseItem, client);
-    RadioGroup1->setGeometry(16, 72, 121, 321);
+    RadioGroup1 = new BaseSelector(QStringLiteral("RadioGroup1"), QString::fromUtf8(kSelectorCaption),
+                                   BaseItemNames(), kStartUpItem, client);
+    RadioGroup1->setGeometry(geometry::kRadioGroup1);
 
-    QLineEdit **rows[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
-                          &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    const int rowTops[] = {kMinuendTop, kSubtrahendTop, kAnswerTop};
-    for (int index = 0; index < velorim::kLastBox; ++index) {
-        const int number = index + 1;
-        *rows[index] = NewBox(client, number, kColumnLefts[index % 4], rowTops[index / 4]);
-        boxes_[number] = *rows[index];
+    QLineEdit **boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
+                           &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+    for (int box = kFirstBox; box <= kLastBox; ++box) {
+        *boxes[box - kFirstBox] = NewBox(client, box);
+        boxes_[box] = *boxes[box - kFirstBox];
+        if (IsAnswerBox(box))
+            boxes_[box]->setEnabled(box == AnswerBox(0));
+        else
+            boxes_[box]->setReadOnly(true);
     }
-    for (int box = 1; box < velorim::kFirstAnswerBox; ++box)
-        boxes_[box]->setReadOnly(true);
-    for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box)
-        boxes_[box]->setEnabled(box == velorim::AnswerBox(0));
 
-    Label1 = NewLabel(client, QStringLiteral("Label1"), QStringLiteral("-"), QRect(264, 120, 8, 29));
-    Label1->setFont(velorim::LayoutFont(velorim::kMinusFontHeight));
-    Label2 = NewLabel(client, QStringLiteral("Label2"), QString(36, QLatin1Char('_')), QRect(248, 152, 216, 13));
+    Label1 = NewLabel(client, QStringLiteral("Label1"), QString::fromUtf8(kMinusSign), geometry::kLabel1);
+    Label1->setFont(LayoutFont(kMinusFontHeight));
+    Label2 = NewLabel(client, QStringLiteral("Label2"), QString(kRuleUnderscores, QLatin1Char('_')),
+                      geometry::kLabel2);
     StretchOverWidth(Label2);
 
-    Memo1 = new velorim::GuidancePanel(velorim::kGuidanceLines, client);
+    Memo1 = new GuidancePanel(kGuidanceLines, client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(152, 224, 449, 185);
-    Memo1->setFont(velorim::LayoutFont(velorim::kBoxFontHeight));
+    Memo1->setGeometry(geometry::kMemo1);
+    Memo1->setFont(LayoutFont(kBoxFontHeight));
 
-    Label3 = NewLabel(client, QStringLiteral("Label3"),
-                      QStringLiteral("Autori: študenti a pedagógovia katedry informatiky na univerzite"),
-                      QRect(144, 432, 0, 13));
+    Label3 = NewLabel(client, QStringLiteral("Label3"), QString::fromUtf8(kCredits),
+                      QRect(geometry::kLabel3Position, QSize()));
     Label3->adjustSize();
 
     // The banner at its own size from the top-left corner; its two white
     // bottom rows fall outside the control.
-    Image1 = new velorim::Banner(QPixmap(QStringLiteral(":/banner.png")), client);
+    Image1 = new Banner(QPixmap(QStringLiteral(":/banner.png")), client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(40, 8, 529, 49);
+    Image1->setGeometry(geometry::kImage1);
 
     scrollArea->setWidget(client);
-    resize(kClientSize);
-    move(kWindowPosition);
+    resize(geometry::kClientSize);
+    move(geometry::kWindowPosition);
 }

@@ -1,4 +1,5 @@
-#include "DrillHarness.h"
+#include "DrillExpectations.h"
+#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,6 @@ protected:
     {
         for (int lower = 0; lower < order; ++lower)
             drill.Type(lower, kWorkedExampleDigits[lower]);
-    }
-    int ActiveOrder() const
-    {
-        for (int order = 0; order < kOrders; ++order) {
-            if (drill.view.screen.enabled[AnswerBox(order)])
-                return order;
-        }
-        return -1;
     }
 
     ScriptedRandom random;
@@ -77,8 +70,8 @@ TEST_P(WrongDigit, ShowsTheWorkedStepOfTheColumnAndStaysInIt)
             EXPECT_EQ(example.BoxText(AnswerBox(c.order)), "");
             EXPECT_TRUE(example.view.screen.enabled[AnswerBox(c.order)]);
             EXPECT_EQ(example.EnabledAnswerBoxes(), 1);
-            EXPECT_EQ(example.Line(3), c.borrowIn);
-            EXPECT_EQ(example.Line(4), c.workedStep);
+            EXPECT_EQ(example.Line(kBorrowInLine), c.borrowIn);
+            EXPECT_EQ(example.Line(kFeedbackLine), c.workedStep);
         }
         EXPECT_FALSE(example.state.AnswerCorrect);
         EXPECT_EQ(example.state.TypedDigit.ofOrder(c.order), 3);
@@ -92,7 +85,7 @@ TEST_P(WrongDigit, ADigitOutsideBaseTwoIsAnsweredWithTheWorkedStep)
 
     drill.Type(0, "2");
 
-    EXPECT_EQ(drill.Line(4), "V 2-ovej sústave 1-0=1.");
+    EXPECT_EQ(drill.Line(kFeedbackLine), "V 2-ovej sústave 1-0=1.");
 }
 
 class RejectedText : public AnswerEntry {};
@@ -102,7 +95,7 @@ TEST_P(RejectedText, EmptiesTheBoxAndShowsTheRangeHintChangingNothingElse)
     TypeRightDigitsBelow(1);
     drill.Type(1, "3");  // wrong: line 3 holds the borrow-in line now
     const ExerciseState before = drill.state;
-    const std::string borrowIn = drill.Line(3);
+    const std::string borrowIn = drill.Line(kBorrowInLine);
 
     for (const std::string &text : {"12"s, "55"s, "05"s, "a"s, " "s, "-1"s, "+1"s, "５"s, "č"s, "5\0"s}) {
         SCOPED_TRACE('"' + text + '"');
@@ -110,10 +103,10 @@ TEST_P(RejectedText, EmptiesTheBoxAndShowsTheRangeHintChangingNothingElse)
         drill.Type(1, text);
         drill.view.itemIndex = 3;
         EXPECT_EQ(drill.BoxText(11), "");
-        EXPECT_EQ(drill.Line(4), "Výsledkom je číslica od 0 do 4.");
-        EXPECT_EQ(drill.Line(3), borrowIn);
+        EXPECT_EQ(drill.Line(kFeedbackLine), "Výsledkom je číslica od 0 do 4.");
+        EXPECT_EQ(drill.Line(kBorrowInLine), borrowIn);
         EXPECT_EQ(drill.state, before);
-        EXPECT_EQ(ActiveOrder(), 1);
+        EXPECT_EQ(drill.ActiveOrder(), 1);
     }
 }
 
@@ -124,7 +117,7 @@ TEST_P(RejectedText, AnEmptyBoxIsRejectedWithoutAFurtherChange)
 
     CheckAnswerDigit(drill.drill, 1);
 
-    EXPECT_EQ(drill.Line(4), "Výsledkom je číslica od 0 do 4.");
+    EXPECT_EQ(drill.Line(kFeedbackLine), "Výsledkom je číslica od 0 do 4.");
     EXPECT_EQ(drill.view.deepestNesting, 0);
 }
 
@@ -135,30 +128,30 @@ TEST_P(RejectedText, TheHintNamesTheLargestDigitOfTheBase)
         random.Add({0, 0, 0, 1, 0, 0, 0, 0});
         drill.SelectItem(item);
         drill.Type(0, "x");
-        EXPECT_EQ(drill.Line(4), hint);
+        EXPECT_EQ(drill.Line(kFeedbackLine), hint);
     }
 }
 
-class RightDigit : public AnswerEntry {};
+class CorrectDigit : public AnswerEntry {};
 
-TEST_P(RightDigit, MovesTheActiveColumnLeftAndKeepsTheDigitShown)
+TEST_P(CorrectDigit, MovesTheActiveColumnLeftAndKeepsTheDigitShown)
 {
     const char *instructions[] = {"Odčítaj číslice 1. rádu", "Odčítaj číslice 2. rádu", "Odčítaj číslice 3. rádu"};
     for (int order = 0; order < kOrders - 1; ++order) {
         drill.Type(order, "3");  // wrong first, so that lines 3 and 4 hold text
         drill.Type(order, kWorkedExampleDigits[order]);
 
-        EXPECT_EQ(ActiveOrder(), order + 1);
+        EXPECT_EQ(drill.ActiveOrder(), order + 1);
         for (int done = 0; done <= order; ++done)
             EXPECT_EQ(drill.BoxText(AnswerBox(done)), kWorkedExampleDigits[done]);
-        EXPECT_EQ(drill.Line(1), instructions[order]);
-        EXPECT_EQ(drill.Line(2), "a napíš zodpovedajúcu cifru výsledku.");
-        EXPECT_EQ(drill.Line(3), "");
-        EXPECT_EQ(drill.Line(4), "");
+        EXPECT_EQ(drill.Line(kInstructionLine), instructions[order]);
+        EXPECT_EQ(drill.Line(kInstructionSecondLine), "a napíš zodpovedajúcu cifru výsledku.");
+        EXPECT_EQ(drill.Line(kBorrowInLine), "");
+        EXPECT_EQ(drill.Line(kFeedbackLine), "");
     }
 }
 
-TEST_P(RightDigit, ThousandsDigitBringsTheNextExercise)
+TEST_P(CorrectDigit, ThousandsDigitBringsTheNextExercise)
 {
     TypeRightDigitsBelow(3);
     drill.Type(3, "3");
@@ -173,20 +166,20 @@ TEST_P(RightDigit, ThousandsDigitBringsTheNextExercise)
     EXPECT_EQ(random.seedings, 1);
 }
 
-TEST_P(RightDigit, LeadingZerosOfTheDifferenceAreTyped)
+TEST_P(CorrectDigit, LeadingZerosOfTheDifferenceAreTyped)
 {
     random.Add({2, 1, 0, 2, 2, 1, 0, 2});
     drill.SelectItem(1);
     for (int order = 0; order < kOrders - 1; ++order)
         drill.Type(order, "0");
     drill.Type(3, "1");
-    ASSERT_EQ(drill.Line(4), "V 3-ovej sústave 2-2-0=0.");
+    ASSERT_EQ(drill.Line(kFeedbackLine), "V 3-ovej sústave 2-2-0=0.");
 
     random.Add({1, 1, 1, 1, 0, 0, 0, 0});
     drill.Type(3, "0");
 
     EXPECT_EQ(drill.state.Minuend, (ThousandsFirst{{1, 1, 1, 1}}));
-    EXPECT_EQ(ActiveOrder(), 0);
+    EXPECT_EQ(drill.ActiveOrder(), 0);
 }
 
 TEST_P(AnswerEntry, ProgrammaticEmptyingNestsOneLevelAtMost)
@@ -200,7 +193,7 @@ TEST_P(AnswerEntry, ProgrammaticEmptyingNestsOneLevelAtMost)
 
 INSTANTIATE_TEST_SUITE_P(Modes, WrongDigit, ::testing::ValuesIn(kBothReportModes), ReportModeName);
 INSTANTIATE_TEST_SUITE_P(Modes, RejectedText, ::testing::ValuesIn(kBothReportModes), ReportModeName);
-INSTANTIATE_TEST_SUITE_P(Modes, RightDigit, ::testing::ValuesIn(kBothReportModes), ReportModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CorrectDigit, ::testing::ValuesIn(kBothReportModes), ReportModeName);
 INSTANTIATE_TEST_SUITE_P(Modes, AnswerEntry, ::testing::ValuesIn(kBothReportModes), ReportModeName);
 
 // The window ends in the same state whether programmatic changes are reported or not.
@@ -251,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                  r.Add({1, 0, 1, 1, 0, 1, 1, 1});
                  d.SelectItem(0);
              }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace velorim::testing

@@ -1,3 +1,4 @@
+#include "BaseSelection.h"
 #include "ColumnSubtraction.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ ThousandsFirst DigitsOf(std::int32_t value, std::int32_t base)
 // exactly when the minuend's orders 0..k form the smaller number.
 TEST(ColumnSubtractionExhaustive, AgreesWithIntegerArithmeticForEveryPair)
 {
-    for (std::int32_t base = 2; base <= 10; ++base) {
+    for (std::int32_t base = BaseOfItem(0); base <= BaseOfItem(kBaseItems - 1); ++base) {
         const std::int32_t count = base * base * base * base;
         std::vector<ThousandsFirst> digits(count);
         for (std::int32_t value = 0; value < count; ++value)

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"LargestMinusZero", 10, {{9, 9, 9, 9}}, {{0, 0, 0, 0}}, {{9, 9, 9, 9}}, {{0, 0, 0, 0}}},
         ColumnCase{"AllZero", 7, {{0, 0, 0, 0}}, {{0, 0, 0, 0}}, {{0, 0, 0, 0}}, {{0, 0, 0, 0}}},
         ColumnCase{"LargestBase9MinusOne", 9, {{8, 8, 8, 8}}, {{0, 0, 0, 1}}, {{8, 8, 8, 7}}, {{0, 0, 0, 0}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(ColumnSubtraction, EveryRunOverwritesAllResultsOfThePreviousOne)
 {

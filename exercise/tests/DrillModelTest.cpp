@@ -1,7 +1,7 @@
 // Long random sequences of learner events, checked after every event against a
 // small model of the drill written from its rules rather than from its code.
 
-#include "DrillHarness.h"
+#include "DrillExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ public:
     // leading zeros blanked.
     void StartExercise(const FakeView::Screen &screen, int itemIndex)
     {
-        base_ = itemIndex + 2;
-        minuend_ = ReadRow(screen, 1);
-        subtrahend_ = ReadRow(screen, 5);
+        base_ = BaseOfItem(itemIndex);
+        minuend_ = ReadRow(screen, Row::Minuend);
+        subtrahend_ = ReadRow(screen, Row::Subtrahend);
         active_ = 0;
         answers_ = {};
         lines_ = {"", "Odčítaj číslice rádu jednotiek", "a napíš poslednú cifru výsledku.", "", ""};
@@ -43,41 +43,39 @@ public:
     const std::string &Line(int line) const { return lines_[line]; }
     const std::string &Answer(int order) const { return answers_[order]; }
 
-    std::int32_t RightDigit(int order) const
-    {
-        return (minuend_ - subtrahend_) / Power(base_, order) % base_;
-    }
+    std::int32_t RightDigitOf(int order) const { return RightDigit(minuend_, subtrahend_, base_, order); }
 
     // Returns true when the digit completed the exercise.
     bool Digit(std::int32_t digit)
     {
         const int k = active_;
         if (k > 0)
-            lines_[3] = "Z nižšieho rádu sa prenáša " + std::to_string(BorrowsOut(k - 1)) + ".";
-        if (digit != RightDigit(k)) {
-            lines_[4] = WorkedStep(k);
+            lines_[kBorrowInLine] = "Z nižšieho rádu sa prenáša " + std::to_string(BorrowsOut(k - 1)) + ".";
+        if (digit != RightDigitOf(k)) {
+            lines_[kFeedbackLine] = WorkedStep(k);
             return false;
         }
         if (k == 3)
             return true;
         answers_[k] = std::to_string(digit);
         active_ = k + 1;
-        lines_[1] = "Odčítaj číslice " + std::to_string(k + 1) + ". rádu";
-        lines_[2] = "a napíš zodpovedajúcu cifru výsledku.";
-        lines_[3] = lines_[4] = "";
+        lines_[kInstructionLine] = "Odčítaj číslice " + std::to_string(k + 1) + ". rádu";
+        lines_[kInstructionSecondLine] = "a napíš zodpovedajúcu cifru výsledku.";
+        lines_[kBorrowInLine] = lines_[kFeedbackLine] = "";
         return false;
     }
 
-    void Rejected() { lines_[4] = "Výsledkom je číslica od 0 do " + std::to_string(base_ - 1) + "."; }
+    void Rejected() { lines_[kFeedbackLine] = "Výsledkom je číslica od 0 do " + std::to_string(base_ - 1) + "."; }
 
 private:
-    std::int32_t ReadRow(const FakeView::Screen &screen, int firstBox) const
+    std::int32_t ReadRow(const FakeView::Screen &screen, Row row) const
     {
         std::int32_t value = 0;
         bool leading = true;
-        for (int box = firstBox; box < firstBox + 4; ++box) {
+        for (int order = kOrders - 1; order >= 0; --order) {
+            const int box = BoxAt(row, order);
             const std::string &text = screen.text[box];
-            const bool units = box == firstBox + 3;
+            const bool units = order == 0;
             if (text.empty()) {
                 EXPECT_TRUE(leading && !units) << "Edit" << box << " is empty after a digit";
                 value *= base_;
@@ -91,7 +89,7 @@ private:
         return value;
     }
 
-    std::int32_t DigitOf(std::int32_t number, int order) const { return number / Power(base_, order) % base_; }
+    std::int32_t DigitOf(std::int32_t number, int order) const { return RightDigit(number, 0, base_, order); }
     int BorrowsOut(int order) const
     {
         const std::int32_t modulus = Power(base_, order + 1);
@@ -113,7 +111,7 @@ private:
     std::int32_t subtrahend_ = 0;
     int active_ = 0;
     std::array<std::string, kOrders> answers_;
-    std::array<std::string, 5> lines_;
+    std::array<std::string, kFeedbackLine + 1> lines_;
 };
 
 class DrillAgainstModel : public ::testing::TestWithParam<FakeView::Reports> {};
@@ -143,7 +141,7 @@ TEST_P(DrillAgainstModel, RandomLearnerEventsKeepTheDrillOnTheModel)
         SCOPED_TRACE("event " + std::to_string(event));
         const int choice = below(100);
         const int k = model.Active();
-        const std::int32_t right = model.RightDigit(k);
+        const std::int32_t right = model.RightDigitOf(k);
         if (choice < 40) {
             drill.Type(k, std::to_string(right));
             checkedInThisExercise = true;
@@ -169,7 +167,7 @@ TEST_P(DrillAgainstModel, RandomLearnerEventsKeepTheDrillOnTheModel)
             if (!text.empty())  // the enabled box is empty, so "" changes nothing
                 model.Rejected();
         } else {
-            const int item = below(9);
+            const int item = below(kBaseItems);
             const bool moves = item != drill.view.itemIndex;
             drill.SelectItem(item);
             if (moves) {
@@ -180,11 +178,12 @@ TEST_P(DrillAgainstModel, RandomLearnerEventsKeepTheDrillOnTheModel)
 
         ASSERT_EQ(drill.EnabledAnswerBoxes(), 1);
         ASSERT_TRUE(drill.view.screen.enabled[AnswerBox(model.Active())]);
-        for (int line = 1; line <= 4; ++line)
+        for (int line = kInstructionLine; line <= kFeedbackLine; ++line)
             ASSERT_EQ(drill.Line(line), model.Line(line)) << "line " << line;
         for (int line = 0; line < kGuidanceLines; ++line) {
-            if (line < 1 || line > 4)
+            if (line < kInstructionLine || line > kFeedbackLine) {
                 ASSERT_EQ(drill.view.lineWrites[line], 0) << "line " << line;
+            }
         }
         for (int order = 0; order < kOrders; ++order)
             ASSERT_EQ(drill.BoxText(AnswerBox(order)), model.Answer(order)) << "order " << order;
@@ -192,8 +191,9 @@ TEST_P(DrillAgainstModel, RandomLearnerEventsKeepTheDrillOnTheModel)
         for (int order = 0; order < kOrders; ++order) {
             ASSERT_LT(state.Minuend.ofOrder(order), state.Base);
             ASSERT_LT(state.Subtrahend.ofOrder(order), state.Base);
-            if (checkedInThisExercise)
+            if (checkedInThisExercise) {
                 ASSERT_LT(state.Difference.ofOrder(order), state.Base);
+            }
         }
         ASSERT_GE(ValueInBase(state.Minuend, state.Base), ValueInBase(state.Subtrahend, state.Base));
     }

@@ -1,5 +1,6 @@
 #include "ColumnSubtraction.h"
-#include "DrillHarness.h"
+#include "DrillExpectations.h"
+#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"SmallerMinuendExchanged", 10, {0, 1, 2, 3, 0, 3, 0, 0}, {{0, 3, 0, 0}}, {{0, 1, 2, 3}}},
         DrawCase{"LowerDigitDecides", 10, {1, 0, 0, 0, 1, 0, 0, 1}, {{1, 0, 0, 1}}, {{1, 0, 0, 0}}},
         DrawCase{"ComparedByValueInTheBase", 2, {0, 1, 1, 1, 1, 0, 0, 0}, {{1, 0, 0, 0}}, {{0, 1, 1, 1}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(GenerateExercise, DrawsEveryDigitOfTheBaseAndNeverTheBaseItself)
 {
@@ -99,21 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
         BlankingCase{"InnerZerosShown", {{0, 2, 0, 0}}, {{0, 0, 0, 1}}, {"", "2", "0", "0", "", "", "", "1"}},
         BlankingCase{"RowsIndependent", {{3, 0, 0, 1}}, {{0, 0, 4, 2}}, {"3", "0", "0", "1", "", "", "4", "2"}},
         BlankingCase{"FullRows", {{9, 8, 7, 6}}, {{1, 0, 3, 0}}, {"9", "8", "7", "6", "1", "0", "3", "0"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(ResetAnswerBoxes, EmptiesAllAnswerBoxesAndEnablesTheUnitsBoxAlone)
 {
     FakeView view(FakeView::Reports::Never);
     for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
         view.SetText(box, "3");
-        view.SetEnabled(box, box == 10);
+        view.SetEnabled(box, box == AnswerBox(2));
     }
 
     ResetAnswerBoxes(view);
 
     for (int box = kFirstAnswerBox; box <= kLastBox; ++box) {
         EXPECT_EQ(view.screen.text[box], "") << "Edit" << box;
-        EXPECT_EQ(view.screen.enabled[box], box == 12) << "Edit" << box;
+        EXPECT_EQ(view.screen.enabled[box], box == AnswerBox(0)) << "Edit" << box;
     }
 }
 
@@ -126,14 +127,15 @@ TEST(NewExerciseStartUp, WritesTheInstructionAndTheFirstExerciseInBaseFive)
 
     EXPECT_EQ(drill.state.Base, 5);
     EXPECT_EQ(random.seedings, 1);
-    EXPECT_EQ(drill.Line(1), "Odčítaj číslice rádu jednotiek");
-    EXPECT_EQ(drill.Line(2), "a napíš poslednú cifru výsledku.");
-    const std::array<const char *, 8> shown{"", "3", "0", "0", "", "1", "2", "3"};
-    for (int box = 1; box <= 8; ++box)
-        EXPECT_EQ(drill.BoxText(box), shown[box - 1]) << "Edit" << box;
+    EXPECT_EQ(drill.Line(kInstructionLine), "Odčítaj číslice rádu jednotiek");
+    EXPECT_EQ(drill.Line(kInstructionSecondLine), "a napíš poslednú cifru výsledku.");
+    const std::array<const char *, kFirstAnswerBox - kFirstBox> shown{"", "3", "0", "0", "", "1", "2", "3"};
+    for (int box = kFirstBox; box < kFirstAnswerBox; ++box)
+        EXPECT_EQ(drill.BoxText(box), shown[box - kFirstBox]) << "Edit" << box;
     for (int line = 0; line < kGuidanceLines; ++line) {
-        if (line != 1 && line != 2)
+        if (line != kInstructionLine && line != kInstructionSecondLine) {
             EXPECT_EQ(drill.view.lineWrites[line], 0) << "line " << line;
+        }
     }
 }
 
@@ -141,11 +143,11 @@ TEST(NewExerciseStartUp, LeavesTheAnswerBoxesToTheLayout)
 {
     ScriptedRandom random{1, 1, 1, 1, 0, 0, 0, 0};
     DrillHarness drill(FakeView::Reports::Immediately, random);
-    drill.view.screen.text[9] = "4";
+    drill.view.screen.text[AnswerBox(3)] = "4";
 
     drill.Start();
 
-    EXPECT_EQ(drill.BoxText(9), "4");
+    EXPECT_EQ(drill.BoxText(AnswerBox(3)), "4");
     EXPECT_EQ(drill.EnabledAnswerBoxes(), 1);
     EXPECT_EQ(drill.view.deepestNesting, 0);
 }
@@ -162,7 +164,7 @@ TEST_P(NewExerciseInBothModes, BaseChangeInMidExerciseStartsOverInTheNewBase)
     drill.Type(0, "1");
     drill.Type(1, "2");
     drill.Type(2, "0");
-    ASSERT_EQ(drill.Line(4), "V 5-ovej sústave 5+0-0-1=4.");
+    ASSERT_EQ(drill.Line(kFeedbackLine), "V 5-ovej sústave 5+0-0-1=4.");
 
     random.Add({9, 9, 9, 9, 0, 0, 0, 1});
     drill.SelectItem(8);

@@ -1,6 +1,9 @@
 // Draws the window's banner (banner.png) and the application icon
 // (velorim.png) into the folder named by the only argument.
 
+#include "Unit1Geometry.h"
+#include "WindowTexts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,9 +22,8 @@ const QString SerifFontFile =
 const QString SansBoldFontFile =
     QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");
 
-const QString BannerText =
-    QStringLiteral("Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.");
-const QSize BannerSize(529, 51);
+const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
+constexpr QSize BannerSize = velorim::geometry::kBannerPicture;
 // At 18 pixels the accents reach 13 rows above the baseline and the
 // descenders 3 below, so the lettering fills rows 17 to 33 and, with the
 // wider word gaps, columns 22 to 513.

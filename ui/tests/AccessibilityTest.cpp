@@ -106,11 +106,11 @@ private slots:
     {
         FormHarness harness;
         QCOMPARE(AccessibleText(harness.Selector(), QAccessible::Name), harness.Selector()->title());
-        for (int index = 0; index < 9; ++index) {
+        for (int index = 0; index < velorim::kBaseItems; ++index) {
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(harness.Item(index));
             QCOMPARE(item->role(), QAccessible::RadioButton);
             QCOMPARE(item->text(QAccessible::Name), harness.Item(index)->text());
-            QCOMPARE(bool(item->state().checked), index == 3);
+            QCOMPARE(bool(item->state().checked), index == velorim::kStartUpItem);
         }
         auto *credits = harness.Named<QLabel>(QStringLiteral("Label3"));
         QCOMPARE(AccessibleText(credits, QAccessible::Name), credits->text());
@@ -141,11 +141,11 @@ private slots:
     void tellsOfThePanelTextAfterAWrongDigit()
     {
         FormHarness harness;
-        harness.Click(harness.Box(12));
+        harness.Click(harness.AnswerBox(0));
         told.clear();
-        harness.Type(char('0' + (harness.RightDigit(0) + 1) % 5));
+        harness.Type(harness.WrongDigitKey(0));
 
-        const QString worked = harness.Panel()->Line(4);
+        const QString worked = harness.Panel()->Line(velorim::kFeedbackLine);
         QVERIFY(worked.startsWith(QStringLiteral("V 5-ovej sústave ")));
         const bool panelTold = std::any_of(told.cbegin(), told.cend(), [&](const ToldEvent &event) {
             return event.object == harness.Panel() && event.insertedText == worked;
@@ -156,37 +156,37 @@ private slots:
     void describesTheEnabledBoxWithTheFeedbackLine()
     {
         FormHarness harness;
-        QLineEdit *units = harness.Box(12);
+        QLineEdit *units = harness.AnswerBox(0);
         harness.Click(units);
         QCOMPARE(AccessibleText(units, QAccessible::Description), QString());
 
-        harness.Type(char('0' + (harness.RightDigit(0) + 1) % 5));
-        QCOMPARE(AccessibleText(units, QAccessible::Description), harness.Panel()->Line(4));
-        QVERIFY(harness.Panel()->Line(4).startsWith(QStringLiteral("V 5-ovej sústave ")));
+        harness.Type(harness.WrongDigitKey(0));
+        QCOMPARE(AccessibleText(units, QAccessible::Description), harness.Panel()->Line(velorim::kFeedbackLine));
+        QVERIFY(harness.Panel()->Line(velorim::kFeedbackLine).startsWith(QStringLiteral("V 5-ovej sústave ")));
         QVERIFY(ToldOfDescription(units));
 
         harness.Type('x');
         QCOMPARE(AccessibleText(units, QAccessible::Description), QStringLiteral("Výsledkom je číslica od 0 do 4."));
 
-        harness.Type(char('0' + harness.RightDigit(0)));
-        for (int box = 9; box <= 12; ++box)
+        harness.Type(harness.RightDigitKey(0));
+        for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box)
             QCOMPARE(AccessibleText(harness.Box(box), QAccessible::Description), QString());
     }
 
     void describesTheNextBoxWithItsOwnFeedbackOnly()
     {
         FormHarness harness;
-        harness.Click(harness.Box(12));
-        harness.Type(char('0' + harness.RightDigit(0)));
-        QLineEdit *tens = harness.Box(11);
+        harness.Click(harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
+        QLineEdit *tens = harness.AnswerBox(1);
         harness.Click(tens);
-        harness.Type(char('0' + (harness.RightDigit(1) + 1) % 5));
-        QCOMPARE(AccessibleText(tens, QAccessible::Description), harness.Panel()->Line(4));
-        QCOMPARE(AccessibleText(harness.Box(12), QAccessible::Description), QString());
+        harness.Type(harness.WrongDigitKey(1));
+        QCOMPARE(AccessibleText(tens, QAccessible::Description), harness.Panel()->Line(velorim::kFeedbackLine));
+        QCOMPARE(AccessibleText(harness.AnswerBox(0), QAccessible::Description), QString());
 
-        harness.Type(char('0' + harness.RightDigit(1)));
-        QCOMPARE(harness.EnabledAnswerBox(), 10);
-        for (int box = 9; box <= 12; ++box)
+        harness.Type(harness.RightDigitKey(1));
+        QCOMPARE(harness.EnabledAnswerBox(), velorim::AnswerBox(2));
+        for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box)
             QCOMPARE(AccessibleText(harness.Box(box), QAccessible::Description), QString());
     }
 

@@ -11,13 +11,13 @@ private slots:
     void tabVisitsTheStopsInOrderAndWraps()
     {
         FormHarness harness;
-        const QWidgetList stops = Stops(harness, 12);
-        QCOMPARE(QApplication::focusWidget(), harness.Item(3));
-        for (int step = 1; step <= stops.size(); ++step) {
+        const QWidgetList stops = Stops(harness, 0);
+        QCOMPARE(QApplication::focusWidget(), harness.Item(velorim::kStartUpItem));
+        for (qsizetype step = 1; step <= stops.size(); ++step) {
             harness.Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), stops[step % stops.size()]);
         }
-        for (int step = stops.size() - 1; step >= 0; --step) {
+        for (qsizetype step = stops.size() - 1; step >= 0; --step) {
             harness.Press(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), stops[step]);
         }
@@ -36,18 +36,19 @@ private slots:
     void leavesNoControlFocusedAfterARightDigit()
     {
         FormHarness harness;
-        for (int step = 0; step < 9; ++step)
+        // The enabled answer box is the ninth stop after the selected base item.
+        for (int step = 0; step < velorim::kFirstAnswerBox; ++step)
             harness.Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), harness.Box(12));
-        harness.Type(char('0' + harness.RightDigit(0)));
+        QCOMPARE(QApplication::focusWidget(), harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
 
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QCOMPARE(harness.Form().focusWidget(), nullptr);
         QVERIFY(harness.Form().isActiveWindow());
 
         // The first Tab goes to the selected base item, and the tens box is now a stop.
-        const QWidgetList stops = Stops(harness, 11);
-        for (int step = 0; step < stops.size(); ++step) {
+        const QWidgetList stops = Stops(harness, 1);
+        for (qsizetype step = 0; step < stops.size(); ++step) {
             harness.Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), stops[step]);
         }
@@ -57,8 +58,8 @@ private slots:
     {
         FormHarness harness;
         harness.ClickItem(7);
-        harness.Click(harness.Box(12));
-        harness.Type(char('0' + harness.RightDigit(0)));
+        harness.Click(harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
         QCOMPARE(QApplication::focusWidget(), nullptr);
 
         QWidget other;
@@ -73,9 +74,10 @@ private slots:
     void selectsTheWholeTextOfABoxEnteredWithTab()
     {
         FormHarness harness;
-        for (int step = 0; step < 4; ++step)
+        const int minuendUnits = velorim::BoxAt(velorim::Row::Minuend, 0);
+        for (int step = 0; step < minuendUnits; ++step)
             harness.Press(Qt::Key_Tab);
-        QLineEdit *units = harness.Box(4);
+        QLineEdit *units = harness.Box(minuendUnits);
         QCOMPARE(QApplication::focusWidget(), units);
         QVERIFY(!units->text().isEmpty());
         QCOMPARE(units->selectedText(), units->text());
@@ -95,8 +97,8 @@ private slots:
         harness.Type('7');
         harness.Press(Qt::Key_Return);
         harness.Press(Qt::Key_Delete);
-        QCOMPARE(harness.Panel()->LineCount(), 20);
-        QCOMPARE(harness.Panel()->Line(1), QStringLiteral("Odčítaj číslice rádu jednotiek"));
+        QCOMPARE(harness.Panel()->LineCount(), velorim::kGuidanceLines);
+        QCOMPARE(harness.Panel()->Line(velorim::kInstructionLine), QStringLiteral("Odčítaj číslice rádu jednotiek"));
         QCOMPARE(harness.Panel()->Line(0), QString());
     }
 
@@ -107,19 +109,19 @@ private slots:
         harness.Press(Qt::Key_A, Qt::ControlModifier);
         harness.Press(Qt::Key_C, Qt::ControlModifier);
         const QStringList copied = QGuiApplication::clipboard()->text().split(QChar::ParagraphSeparator).join('\n').split('\n');
-        QCOMPARE(copied.size(), 20);
-        QCOMPARE(copied[1], QStringLiteral("Odčítaj číslice rádu jednotiek"));
-        QCOMPARE(copied[2], QStringLiteral("a napíš poslednú cifru výsledku."));
+        QCOMPARE(copied.size(), velorim::kGuidanceLines);
+        QCOMPARE(copied[velorim::kInstructionLine], QStringLiteral("Odčítaj číslice rádu jednotiek"));
+        QCOMPARE(copied[velorim::kInstructionSecondLine], QStringLiteral("a napíš poslednú cifru výsledku."));
     }
 
 private:
-    // The Tab stops from the selected base item on, with `answerBox` the enabled one.
-    static QWidgetList Stops(const FormHarness &harness, int answerBox)
+    // The Tab stops from the selected base item on, with the answer box of `activeOrder` the enabled one.
+    static QWidgetList Stops(const FormHarness &harness, int activeOrder)
     {
         QWidgetList stops{harness.Item(harness.SelectedItem())};
-        for (int box = 1; box <= 8; ++box)
+        for (int box = velorim::kFirstBox; box < velorim::kFirstAnswerBox; ++box)
             stops << harness.Box(box);
-        stops << harness.Box(answerBox) << harness.Panel();
+        stops << harness.AnswerBox(activeOrder) << harness.Panel();
         return stops;
     }
 };

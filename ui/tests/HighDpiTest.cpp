@@ -1,4 +1,5 @@
 #include "FormHarness.h"
+#include "Unit1Geometry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -47,7 +48,7 @@ private slots:
     {
         FormHarness harness;
         const QImage window = harness.Form().grab().toImage();
-        QCOMPARE(window.size(), QSize(qRound(601 * Scale()), qRound(445 * Scale())));
+        QCOMPARE(window.size(), velorim::geometry::kClientSize * Scale());
         auto *scrollArea = harness.Named<QScrollArea>(QStringLiteral("ClientScrollArea"));
         QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
         QVERIFY(!scrollArea->verticalScrollBar()->isVisible());
@@ -77,13 +78,13 @@ private slots:
     {
         FormHarness harness;
         QList<QWidget *> texts{harness.Named<QLabel>(QStringLiteral("Label3"))};
-        for (int index = 0; index < 9; ++index)
+        for (int index = 0; index < velorim::kBaseItems; ++index)
             texts << harness.Item(index);
         for (QWidget *text : texts) {
             QVERIFY2(text->sizeHint().width() <= text->width(), qPrintable(text->objectName()));
             QVERIFY2(text->sizeHint().height() <= text->height(), qPrintable(text->objectName()));
         }
-        for (int box = 1; box <= 12; ++box) {
+        for (int box = velorim::kFirstBox; box <= velorim::kLastBox; ++box) {
             QLineEdit *edit = harness.Box(box);
             QVERIFY2(edit->minimumSizeHint().height() <= edit->height(), qPrintable(edit->objectName()));
         }
@@ -121,14 +122,20 @@ private slots:
     {
         FormHarness harness;
         const QImage window = harness.Form().grab().toImage();
-        for (int left : {296, 336, 376, 416}) {
-            QVERIFY2(Grey(window, OnScreen(left), OnScreen(190)) < 200, qPrintable(QString::number(left)));
-            QVERIFY2(Grey(window, OnScreen(left) - 1, OnScreen(190)) >= 230, qPrintable(QString::number(left)));
-            QVERIFY2(Grey(window, OnScreen(left + 16), OnScreen(176)) < 200, qPrintable(QString::number(left)));
-            QVERIFY2(Grey(window, OnScreen(left + 16), OnScreen(176) - 1) >= 230, qPrintable(QString::number(left)));
+        for (int order = 0; order < velorim::kOrders; ++order) {
+            const QRect box = velorim::geometry::BoxRect(velorim::AnswerBox(order));
+            const int middleY = box.top() + box.height() / 2;
+            const int middleX = box.left() + box.width() / 2;
+            const QString where = QString::number(box.left());
+            QVERIFY2(Grey(window, OnScreen(box.left()), OnScreen(middleY)) < 200, qPrintable(where));
+            QVERIFY2(Grey(window, OnScreen(box.left()) - 1, OnScreen(middleY)) >= 230, qPrintable(where));
+            QVERIFY2(Grey(window, OnScreen(middleX), OnScreen(box.top())) < 200, qPrintable(where));
+            QVERIFY2(Grey(window, OnScreen(middleX), OnScreen(box.top()) - 1) >= 230, qPrintable(where));
         }
-        for (int x = OnScreen(421); x < OnScreen(444); ++x) {
-            for (int y = OnScreen(182); y < OnScreen(198); ++y)
+        // Inside the frame of the empty units box, clear of the caret.
+        const QRect inside = velorim::geometry::BoxRect(velorim::AnswerBox(0)).adjusted(5, 6, -5, -6);
+        for (int x = OnScreen(inside.left()); x < OnScreen(inside.right()); ++x) {
+            for (int y = OnScreen(inside.top()); y < OnScreen(inside.bottom()); ++y)
                 QCOMPARE(Grey(window, x, y), 255);
         }
     }
@@ -139,7 +146,7 @@ private slots:
         FormHarness harness;
         const QImage banner =
             harness.Named<QLabel>(QStringLiteral("Image1"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(banner.size(), QSize(qRound(529 * Scale()), qRound(49 * Scale())));
+        QCOMPARE(banner.size(), velorim::geometry::kImage1.size() * Scale());
         QRect lettering;
         for (int y = 0; y < banner.height(); ++y) {
             for (int x = 0; x < banner.width(); ++x) {
@@ -150,7 +157,9 @@ private slots:
             }
         }
         QVERIFY(!lettering.isEmpty());
-        const QRect allowed(QPoint(OnScreen(20), OnScreen(17)), QPoint(OnScreen(517) - 1, OnScreen(34) - 1));
+        const QRect lettered = velorim::geometry::kBannerLettering;
+        const QRect allowed(QPoint(OnScreen(lettered.left()), OnScreen(lettered.top())),
+                            QPoint(OnScreen(lettered.right() + 1) - 1, OnScreen(lettered.bottom() + 1) - 1));
         QVERIFY2(allowed.contains(lettering), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                              .arg(lettering.x())
                                                              .arg(lettering.y())

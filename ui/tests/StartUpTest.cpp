@@ -1,4 +1,6 @@
-#include "FormHarness.h"
+#include "LayoutFonts.h"
+#include "WindowChecks.h"
+#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -14,41 +16,28 @@ private slots:
         FormHarness harness;
         QVERIFY(harness.Opened());
         QCOMPARE(harness.Form().windowTitle(), QStringLiteral("Velorim"));
-        QCOMPARE(harness.SelectedItem(), 3);
-        QCOMPARE(harness.Item(3)->text(), QStringLiteral("päťková"));
-        for (int box = 1; box <= 8; ++box)
-            QVERIFY2(harness.Box(box)->text().toInt() < 5, qPrintable(harness.Box(box)->text()));
-        QVERIFY(!harness.Box(4)->text().isEmpty());
-        QVERIFY(!harness.Box(8)->text().isEmpty());
-        QVERIFY(harness.Number(1) >= harness.Number(5));
-
-        velorim::GuidancePanel *panel = harness.Panel();
-        QCOMPARE(panel->LineCount(), 20);
-        QCOMPARE(panel->Line(1), QStringLiteral("Odčítaj číslice rádu jednotiek"));
-        QCOMPARE(panel->Line(2), QStringLiteral("a napíš poslednú cifru výsledku."));
-        for (int line : {0, 3, 4, 5, 19})
-            QCOMPARE(panel->Line(line), QString());
-
-        for (int box = 9; box <= 12; ++box)
-            QCOMPARE(harness.Box(box)->text(), QString());
-        QCOMPARE(harness.EnabledAnswerBox(), 12);
-        QCOMPARE(QApplication::focusWidget(), harness.Item(3));
+        QCOMPARE(harness.SelectedItem(), velorim::kStartUpItem);
+        QCOMPARE(harness.Item(velorim::kStartUpItem)->text(), QStringLiteral("päťková"));
+        QCOMPARE(harness.Base(), 5);
+        QVERIFY(!harness.Box(velorim::BoxAt(velorim::Row::Minuend, 0))->text().isEmpty());
+        QVERIFY(!harness.Box(velorim::BoxAt(velorim::Row::Subtrahend, 0))->text().isEmpty());
+        VerifyFreshExercise(harness);
+        QCOMPARE(QApplication::focusWidget(), harness.Item(velorim::kStartUpItem));
     }
 
     void placesEveryControlWhereTheLayoutPutsIt_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Image1") << "Image1" << QRect(40, 8, 529, 49);
-        QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(16, 72, 121, 321);
-        QTest::newRow("Label1") << "Label1" << QRect(264, 120, 8, 29);
-        QTest::newRow("Label2") << "Label2" << QRect(248, 152, 216, 13);
-        QTest::newRow("Memo1") << "Memo1" << QRect(152, 224, 449, 185);
-        const int lefts[] = {296, 336, 376, 416};
-        const int tops[] = {80, 120, 176};
-        for (int box = 1; box <= 12; ++box) {
+        namespace geometry = velorim::geometry;
+        QTest::newRow("Image1") << "Image1" << geometry::kImage1;
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << geometry::kRadioGroup1;
+        QTest::newRow("Label1") << "Label1" << geometry::kLabel1;
+        QTest::newRow("Label2") << "Label2" << geometry::kLabel2;
+        QTest::newRow("Memo1") << "Memo1" << geometry::kMemo1;
+        for (int box = velorim::kFirstBox; box <= velorim::kLastBox; ++box) {
             const QString name = QStringLiteral("Edit%1").arg(box);
-            QTest::newRow(qPrintable(name)) << name << QRect(lefts[(box - 1) % 4], tops[(box - 1) / 4], 33, 28);
+            QTest::newRow(qPrintable(name)) << name << geometry::BoxRect(box);
         }
     }
     void placesEveryControlWhereTheLayoutPutsIt()
@@ -64,40 +53,38 @@ private slots:
     void placesTheBaseItemsInOneColumn()
     {
         FormHarness harness;
-        const QStringList names{"dvojková", "trojková", "štvorková", "päťková", "šestková",
-                                "sedmičková", "osmičková", "deviatková", "desiatková"};
-        for (int index = 0; index < 9; ++index) {
-            QCOMPARE(harness.Item(index)->text(), names[index]);
-            QCOMPARE(harness.Item(index)->geometry(), QRect(8, 17 + 33 * index, 111, 33));
+        for (int index = 0; index < velorim::kBaseItems; ++index) {
+            QCOMPARE(harness.Item(index)->text(), QString::fromUtf8(velorim::kBaseItemNames[index]));
+            QCOMPARE(harness.Item(index)->geometry(), velorim::geometry::ItemRect(index));
         }
-        QCOMPARE(harness.Selector()->title(), QStringLiteral("Číselná sústava"));
+        QCOMPARE(harness.Selector()->title(), QString::fromUtf8(velorim::kSelectorCaption));
     }
 
     void givesTheWindowItsPlaceAndClientSize()
     {
         FormHarness harness;
-        QCOMPARE(harness.Form().size(), QSize(601, 445));
-        QCOMPARE(harness.Form().pos(), QPoint(192, 114));
+        QCOMPARE(harness.Form().size(), velorim::geometry::kClientSize);
+        QCOMPARE(harness.Form().pos(), velorim::geometry::kWindowPosition);
         QCOMPARE(harness.Form().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         auto *credits = harness.Named<QLabel>("Label3");
-        QCOMPARE(credits->pos(), QPoint(144, 432));
+        QCOMPARE(credits->pos(), velorim::geometry::kLabel3Position);
         QVERIFY(!credits->text().isEmpty());
         QVERIFY(!credits->text().contains('\n'));
-        QVERIFY(credits->x() + credits->width() <= 601);
+        QVERIFY(credits->x() + credits->width() <= velorim::geometry::kClientSize.width());
     }
 
     void setsFontsAndStates()
     {
         FormHarness harness;
-        QCOMPARE(QFontInfo(harness.Form().font()).pixelSize(), 11);
-        QCOMPARE(QFontInfo(harness.Named<QLabel>("Label2")->font()).pixelSize(), 11);
-        QCOMPARE(QFontInfo(harness.Named<QLabel>("Label1")->font()).pixelSize(), 23);
-        QCOMPARE(QFontInfo(harness.Panel()->font()).pixelSize(), 16);
+        QCOMPARE(QFontInfo(harness.Form().font()).pixelSize(), velorim::kWindowFontHeight);
+        QCOMPARE(QFontInfo(harness.Named<QLabel>("Label2")->font()).pixelSize(), velorim::kWindowFontHeight);
+        QCOMPARE(QFontInfo(harness.Named<QLabel>("Label1")->font()).pixelSize(), velorim::kMinusFontHeight);
+        QCOMPARE(QFontInfo(harness.Panel()->font()).pixelSize(), velorim::kBoxFontHeight);
         QVERIFY(QFontInfo(harness.Form().font()).styleHint() != QFont::Serif);
-        for (int box = 1; box <= 12; ++box) {
-            QCOMPARE(QFontInfo(harness.Box(box)->font()).pixelSize(), 16);
-            QCOMPARE(harness.Box(box)->isReadOnly(), box <= 8);
-            QCOMPARE(harness.Box(box)->isEnabled(), box <= 8 || box == 12);
+        for (int box = velorim::kFirstBox; box <= velorim::kLastBox; ++box) {
+            QCOMPARE(QFontInfo(harness.Box(box)->font()).pixelSize(), velorim::kBoxFontHeight);
+            QCOMPARE(harness.Box(box)->isReadOnly(), !velorim::IsAnswerBox(box));
+            QCOMPARE(harness.Box(box)->isEnabled(), !velorim::IsAnswerBox(box) || box == velorim::AnswerBox(0));
         }
         QVERIFY(harness.Panel()->isReadOnly());
     }
@@ -107,9 +94,10 @@ private slots:
         FormHarness harness;
         auto *image = harness.Named<QLabel>("Image1");
         const QImage banner = image->pixmap().toImage();
-        QCOMPARE(banner.size(), QSize(529, 51));
+        QCOMPARE(banner.size(), velorim::geometry::kBannerPicture);
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, banner.copy(0, 0, 529, 49).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown, banner.copy(QRect(QPoint(0, 0), velorim::geometry::kImage1.size()))
+                            .convertToFormat(QImage::Format_RGB32));
     }
 
     void scrollsInsteadOfMovingControls()
@@ -122,12 +110,13 @@ private slots:
         harness.Form().resize(400, 300);
         QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
         QVERIFY(scrollArea->verticalScrollBar()->isVisible());
-        QCOMPARE(harness.Box(12)->pos(), QPoint(416, 176));
+        const QRect units = velorim::geometry::BoxRect(velorim::AnswerBox(0));
+        QCOMPARE(harness.AnswerBox(0)->pos(), units.topLeft());
 
         harness.Form().resize(900, 700);
         QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
-        QCOMPARE(harness.Box(12)->mapTo(&harness.Form(), QPoint(0, 0)), QPoint(416, 176));
-        QCOMPARE(harness.Box(12)->size(), QSize(33, 28));
+        QCOMPARE(harness.AnswerBox(0)->mapTo(&harness.Form(), QPoint(0, 0)), units.topLeft());
+        QCOMPARE(harness.AnswerBox(0)->size(), units.size());
     }
 };
 

@@ -10,22 +10,22 @@ private slots:
     void reportsOnlyRealChangesOfAnAnswerBox()
     {
         FormHarness harness;
-        QLineEdit *units = harness.Box(12);
+        QLineEdit *units = harness.AnswerBox(0);
         QSignalSpy changes(units, &QLineEdit::textChanged);
-        harness.Form().SetText(12, "");
+        harness.Form().SetText(velorim::AnswerBox(0), "");
         QCOMPARE(changes.count(), 0);
 
         harness.Click(units);
-        harness.Type(char('0' + harness.RightDigit(0)));
+        harness.Type(harness.RightDigitKey(0));
         QVERIFY(!units->isEnabled());
         changes.clear();
-        harness.Form().SetText(12, units->text().toStdString());
+        harness.Form().SetText(velorim::AnswerBox(0), units->text().toStdString());
         QCOMPARE(changes.count(), 0);
 
         // A disabled box that shows a digit still reports being emptied, inside the setter.
         QString seenInside;
-        connect(units, &QLineEdit::textChanged, this, [&] { seenInside = harness.Panel()->Line(4); });
-        harness.Form().SetText(12, "");
+        connect(units, &QLineEdit::textChanged, this, [&] { seenInside = harness.Panel()->Line(velorim::kFeedbackLine); });
+        harness.Form().SetText(velorim::AnswerBox(0), "");
         QCOMPARE(changes.count(), 1);
         QCOMPARE(units->text(), QString());
         QCOMPARE(seenInside, QStringLiteral("Výsledkom je číslica od 0 do 4."));
@@ -36,12 +36,12 @@ private slots:
         FormHarness harness;
         {
             // Without its change handler, which would reject the text at once.
-            const QSignalBlocker blocker(harness.Box(9));
-            harness.Box(9)->setText(QStringLiteral("ab7"));
+            const QSignalBlocker blocker(harness.AnswerBox(3));
+            harness.AnswerBox(3)->setText(QStringLiteral("ab7"));
         }
-        QCOMPARE(harness.Form().Text(9), std::string("ab7"));
-        harness.Form().SetText(3, "ľ");
-        QCOMPARE(harness.Box(3)->text(), QStringLiteral("ľ"));
+        QCOMPARE(harness.Form().Text(velorim::AnswerBox(3)), std::string("ab7"));
+        harness.Form().SetText(velorim::BoxAt(velorim::Row::Minuend, 1), "ľ");
+        QCOMPARE(harness.Box(velorim::BoxAt(velorim::Row::Minuend, 1))->text(), QStringLiteral("ľ"));
     }
 
     void replacesOnePanelLineInPlace_data()
@@ -57,13 +57,13 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         FormHarness harness;
-        for (int other = 1; other <= 4; ++other)
+        for (int other = velorim::kInstructionLine; other <= velorim::kFeedbackLine; ++other)
             harness.Form().SetLine(other, QStringLiteral("line %1").arg(other).toStdString());
         harness.Form().SetLine(line, text.toStdString());
-        QCOMPARE(harness.Panel()->LineCount(), 20);
-        for (int other = 0; other < 20; ++other) {
+        QCOMPARE(harness.Panel()->LineCount(), velorim::kGuidanceLines);
+        for (int other = 0; other < velorim::kGuidanceLines; ++other) {
             const QString expected = other == line ? text
-                                     : other >= 1 && other <= 4 ? QStringLiteral("line %1").arg(other)
+                                     : other >= velorim::kInstructionLine && other <= velorim::kFeedbackLine ? QStringLiteral("line %1").arg(other)
                                                                 : QString();
             QCOMPARE(harness.Panel()->Line(other), expected);
         }
@@ -76,15 +76,15 @@ private slots:
         QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(panel->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(panel->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        harness.Form().SetLine(4, std::string(200, 'x'));
-        QCOMPARE(panel->LineCount(), 20);
-        QCOMPARE(panel->Line(5), QString());
+        harness.Form().SetLine(velorim::kFeedbackLine, std::string(200, 'x'));
+        QCOMPARE(panel->LineCount(), velorim::kGuidanceLines);
+        QCOMPARE(panel->Line(velorim::kFeedbackLine + 1), QString());
     }
 
     void readsTheSelectedItem()
     {
         FormHarness harness;
-        QCOMPARE(harness.Form().ItemIndex(), 3);
+        QCOMPARE(harness.Form().ItemIndex(), velorim::kStartUpItem);
         harness.ClickItem(8);
         QCOMPARE(harness.Form().ItemIndex(), 8);
     }
@@ -92,21 +92,21 @@ private slots:
     void disablesTheFocusedBoxLeavingNoControlFocused()
     {
         FormHarness harness;
-        QLineEdit *units = harness.Box(12);
+        QLineEdit *units = harness.AnswerBox(0);
         harness.Click(units);
         {
             // Without its change handler, which would judge the digit.
             const QSignalBlocker blocker(units);
             units->setText(QStringLiteral("3"));
         }
-        harness.Form().SetEnabled(12, false);
+        harness.Form().SetEnabled(velorim::AnswerBox(0), false);
         QVERIFY(!units->isEnabled());
         QCOMPARE(units->text(), QStringLiteral("3"));
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QCOMPARE(harness.Form().focusWidget(), nullptr);
 
-        harness.Form().SetEnabled(10, true);
-        QVERIFY(harness.Box(10)->isEnabled());
+        harness.Form().SetEnabled(velorim::AnswerBox(2), true);
+        QVERIFY(harness.AnswerBox(2)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 };

@@ -3,11 +3,13 @@
 # window and checks a few pixels that only the intended layout gives. With a
 # whole-number SCALE the program runs at that scale factor, and every place and
 # size of the layout is expected that many times larger on the screen.
-# Usage: screenshot_on_x_test.sh PROGRAM SCREENSHOT_PNG [SCALE]
+# PRINT_LAYOUT prints the layout's places (ui/tests/PrintLayout.cpp).
+# Usage: screenshot_on_x_test.sh PROGRAM PRINT_LAYOUT SCREENSHOT_PNG [SCALE]
 set -euo pipefail
 program=$1
-screenshot=$2
-scale=${3:-1}
+eval "$("$2")"
+screenshot=$3
+scale=${4:-1}
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
@@ -40,8 +42,9 @@ program_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velorim$' | head -n1) \
     || fail "no window titled Velorim appeared: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y" = "$((192 * scale)),$((114 * scale))" ] || fail "the window opened at $X,$Y"
-[ "$WIDTH x $HEIGHT" = "$((601 * scale)) x $((445 * scale))" ] || fail "the client area is $WIDTH x $HEIGHT"
+[ "$X,$Y" = "$((window_left * scale)),$((window_top * scale))" ] || fail "the window opened at $X,$Y"
+[ "$WIDTH x $HEIGHT" = "$((client_width * scale)) x $((client_height * scale))" ] \
+    || fail "the client area is $WIDTH x $HEIGHT"
 
 # A rectangle of the layout, WIDTH HEIGHT LEFT TOP in layout pixels, as it
 # lies on the screen.
@@ -59,39 +62,57 @@ dark_share() {
         -format '%[fx:int(100*mean+0.5)]' info:
 }
 
+# The banner's lettering, in the window.
+lettering_area=$(area "$lettering_width" "$lettering_height" \
+    $((image1_left + lettering_left)) $((image1_top + lettering_top)))
+
 # The window paints shortly after it maps; wait until the banner is on screen.
 for _ in $(seq 50); do
     import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$screenshot"
-    [ "$(dark_share "$(area 497 17 60 25)")" -gt 0 ] && break
+    [ "$(dark_share "$lettering_area")" -gt 0 ] && break
     sleep 0.2
 done
 
-# The banner's lettering lies in its rows 17 to 33 and columns 20 to 516; the
-# rows above it are white. The banner starts at 40,8 in the window.
-lettering=$(dark_share "$(area 497 17 60 25)")
+# The lettering lies within its rows and columns of the banner; the rows
+# above and below it are white.
+lettering=$(dark_share "$lettering_area")
 [ "$lettering" -ge 3 ] && [ "$lettering" -le 60 ] || fail "banner lettering covers $lettering% of its area"
-[ "$(brightness "$(area 529 17 40 8)")" -eq 255 ] || fail "the banner's top rows are not white"
-[ "$(brightness "$(area 529 15 40 42)")" -eq 255 ] || fail "the banner's bottom rows are not white"
+[ "$(brightness "$(area "$image1_width" "$lettering_top" "$image1_left" "$image1_top")")" -eq 255 ] \
+    || fail "the banner's top rows are not white"
+below_lettering=$((lettering_top + lettering_height))
+[ "$(brightness "$(area "$image1_width" $((image1_height - below_lettering)) "$image1_left" \
+    $((image1_top + below_lettering)))")" -eq 255 ] || fail "the banner's bottom rows are not white"
 # Drawn without smoothing, the lettering has no grey edge at any scale.
-colours=$(convert "$screenshot" -crop "$(area 529 49 40 8)" +repage -format '%k' info:)
+colours=$(convert "$screenshot" -crop "$(area "$image1_width" "$image1_height" "$image1_left" "$image1_top")" \
+    +repage -format '%k' info:)
 [ "$colours" -eq 2 ] || fail "the banner shows $colours colours instead of black and white"
 
-# The empty units answer box is white inside, at 416,176 (33 x 28); the gap
-# of 7 pixels to the tens box and the space under the answer row are not.
-[ "$(brightness "$(area 23 16 421 182)")" -eq 255 ] || fail "no empty white units box at 416,176"
-[ "$(brightness "$(area 3 20 411 180)")" -lt 250 ] || fail "no gap between the tens and units answer boxes"
-[ "$(brightness "$(area 33 8 416 208)")" -lt 250 ] || fail "the units answer box reaches below its row"
+# The empty units answer box is white inside; the gap to the tens box and the
+# space under the answer row are not.
+[ "$(brightness "$(area $((units_answer_width - 10)) $((units_answer_height - 12)) \
+    $((units_answer_left + 5)) $((units_answer_top + 6)))")" -eq 255 ] \
+    || fail "no empty white units box at $units_answer_left,$units_answer_top"
+[ "$(brightness "$(area 3 20 $((units_answer_left - 5)) $((units_answer_top + 4)))")" -lt 250 ] \
+    || fail "no gap between the tens and units answer boxes"
+[ "$(brightness "$(area "$units_answer_width" 8 "$units_answer_left" \
+    $((units_answer_top + units_answer_height + 4)))")" -lt 250 ] || fail "the units answer box reaches below its row"
 # Each answer box's frame starts at its column's left and at the row's top,
 # with the window's face just outside it.
-for left in 296 336 376 416; do
-    [ "$(brightness "$(area 1 20 "$left" 180)")" -lt 200 ] || fail "no answer box frame at x $left"
-    [ "$(brightness "$(area 1 20 $((left - 1)) 180)")" -ge 230 ] || fail "the answer box at $left starts too far left"
-    [ "$(brightness "$(area 20 1 $((left + 6)) 176)")" -lt 200 ] || fail "no answer box frame at $left,176"
-    [ "$(brightness "$(area 20 1 $((left + 6)) 175)")" -ge 230 ] || fail "the answer box at $left starts too high"
+top=$units_answer_top
+for ((order = 0; order < orders; order++)); do
+    left=$((units_answer_left - order * column_pitch))
+    [ "$(brightness "$(area 1 20 "$left" $((top + 4)))")" -lt 200 ] || fail "no answer box frame at x $left"
+    [ "$(brightness "$(area 1 20 $((left - 1)) $((top + 4)))")" -ge 230 ] \
+        || fail "the answer box at $left starts too far left"
+    [ "$(brightness "$(area 20 1 $((left + 6)) "$top")")" -lt 200 ] || fail "no answer box frame at $left,$top"
+    [ "$(brightness "$(area 20 1 $((left + 6)) $((top - 1)))")" -ge 230 ] || fail "the answer box at $left starts too high"
 done
-# The rule under the subtrahend runs to x 464.
-[ "$(dark_share "$(area 6 13 457 152)")" -gt 0 ] || fail "the rule does not reach x 464"
-# The minuend's units box holds a dark digit at 416,80.
-[ "$(dark_share "$(area 25 20 420 84)")" -gt 0 ] || fail "no digit in the minuend's units box"
+# The rule under the subtrahend runs to its right end.
+rule_end=$((label2_left + label2_width))
+[ "$(dark_share "$(area 6 "$label2_height" $((rule_end - 7)) "$label2_top")")" -gt 0 ] \
+    || fail "the rule does not reach x $rule_end"
+# The minuend's units box holds a dark digit.
+[ "$(dark_share "$(area $((minuend_units_width - 8)) $((minuend_units_height - 8)) \
+    $((minuend_units_left + 4)) $((minuend_units_top + 4)))")" -gt 0 ] || fail "no digit in the minuend's units box"
 
 echo "The window shows the layout; screenshot: $screenshot"

@@ -1,5 +1,8 @@
 // The stored banner and icon, and the program that draws them again.
 
+#include "Unit1Geometry.h"
+#include "WindowTexts.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,11 +16,10 @@
 namespace {
 
 const QString Resources = QStringLiteral(RESOURCES_FOLDER);
-const QString BannerText =
-    QStringLiteral("Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.");
+const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
 
 // Where the lettering may lie; every pixel outside is white.
-const QRect LetteringBand(QPoint(20, 17), QPoint(516, 33));
+constexpr QRect LetteringBand = velorim::geometry::kBannerLettering;
 // How far the lettering may stop short of each end of the band.
 constexpr int HorizontalSlack = 6;
 constexpr int VerticalSlack = 2;
@@ -88,7 +90,7 @@ class PicturesTest : public QObject
 private slots:
     void bannerHasItsSize()
     {
-        QCOMPARE(loadResource("banner.png").size(), QSize(529, 51));
+        QCOMPARE(loadResource("banner.png").size(), velorim::geometry::kBannerPicture);
     }
 
     void bannerIsBlackOnWhiteOnly()

@@ -54,7 +54,7 @@ public:
         if (screen.text[box] == text)
             return;
         screen.text[box] = std::string(text);
-        if (box >= kFirstAnswerBox && reports_ == Reports::Immediately)
+        if (IsAnswerBox(box) && reports_ == Reports::Immediately)
             RaiseChange(box);
     }
     std::string Text(int box) const override { return screen.text[box]; }
@@ -72,7 +72,7 @@ private:
         ++nesting_;
         deepestNesting = std::max(deepestNesting, nesting_);
         if (onAnswerChange)
-            onAnswerChange(OrderOfAnswerBox(box));
+            onAnswerChange(OrderOfBox(box));
         --nesting_;
     }
 

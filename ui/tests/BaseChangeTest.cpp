@@ -1,11 +1,11 @@
-#include "FormHarness.h"
+#include "WindowChecks.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-// The base selector: clicks, double clicks and arrow keys, and the new
-// exercise that a change of base starts.
-class BaseSelectorTest : public QObject {
+// A change of base in the window, by click, double click and arrow keys, and
+// the new exercise that it starts.
+class BaseChangeTest : public QObject {
     Q_OBJECT
 private slots:
     void startsANewExerciseOnceForAClickOrADoubleClick_data()
@@ -43,14 +43,14 @@ private slots:
         const QStringList before = Screen(harness);
         QSignalSpy clicks(harness.Selector(), &velorim::BaseSelector::selectionChanged);
 
-        harness.ClickItem(3);
-        harness.DoubleClickItem(3);
+        harness.ClickItem(velorim::kStartUpItem);
+        harness.DoubleClickItem(velorim::kStartUpItem);
         harness.Press(Qt::Key_Space);
 
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(Screen(harness), before);
-        QCOMPARE(harness.EnabledAnswerBox(), 11);
-        QCOMPARE(QApplication::focusWidget(), harness.Item(3));
+        QCOMPARE(harness.EnabledAnswerBox(), velorim::AnswerBox(1));
+        QCOMPARE(QApplication::focusWidget(), harness.Item(velorim::kStartUpItem));
     }
 
     void stepsWithTheArrowKeysAndWraps_data()
@@ -98,42 +98,20 @@ private slots:
             harness.Press(Qt::Key_Down);
         QCOMPARE(clicks.count(), 7);
         QCOMPARE(seen, (QList<int>{4, 5, 6, 7, 8, 0, 1}));
-        QCOMPARE(harness.Base(), 3);
+        QCOMPARE(harness.Base(), velorim::BaseOfItem(1));
     }
 
 private:
     // One right digit typed, a wrong one after it: the exercise is under way.
     static void MakeProgress(FormHarness &harness)
     {
-        harness.Click(harness.Box(12));
-        harness.Type(char('0' + harness.RightDigit(0)));
-        harness.Click(harness.Box(11));
-        harness.Type(char('0' + (harness.RightDigit(1) + 1) % harness.Base()));
-        QVERIFY(!harness.Panel()->Line(4).isEmpty());
-    }
-    static void VerifyFreshExercise(const FormHarness &harness)
-    {
-        for (int box = 1; box <= 8; ++box)
-            QVERIFY(harness.Box(box)->text().toInt() < harness.Base());
-        QVERIFY(harness.Number(1) >= harness.Number(5));
-        for (int box = 9; box <= 12; ++box)
-            QCOMPARE(harness.Box(box)->text(), QString());
-        QCOMPARE(harness.EnabledAnswerBox(), 12);
-        QCOMPARE(harness.Panel()->Line(1), QStringLiteral("Odčítaj číslice rádu jednotiek"));
-        QCOMPARE(harness.Panel()->Line(3), QString());
-        QCOMPARE(harness.Panel()->Line(4), QString());
-        QCOMPARE(harness.Panel()->LineCount(), 20);
-    }
-    static QStringList Screen(const FormHarness &harness)
-    {
-        QStringList screen;
-        for (int box = 1; box <= 12; ++box)
-            screen << harness.Box(box)->text();
-        for (int line = 0; line < 20; ++line)
-            screen << harness.Panel()->Line(line);
-        return screen;
+        harness.Click(harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
+        harness.Click(harness.AnswerBox(1));
+        harness.Type(harness.WrongDigitKey(1));
+        QVERIFY(!harness.Panel()->Line(velorim::kFeedbackLine).isEmpty());
     }
 };
 
-QTEST_MAIN(BaseSelectorTest)
-#include "BaseSelectorTest.moc"
+QTEST_MAIN(BaseChangeTest)
+#include "BaseChangeTest.moc"

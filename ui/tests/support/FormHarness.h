@@ -2,7 +2,10 @@
 
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
+#include "GuidanceTexts.h"
+#include "RightDigit.h"
 #include "Unit1.h"
+#include "Unit1Geometry.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,6 +30,7 @@ public:
     TForm1 &Form() const { return *form_; }
 
     QLineEdit *Box(int number) const { return Named<QLineEdit>(QStringLiteral("Edit%1").arg(number)); }
+    QLineEdit *AnswerBox(int order) const { return Box(velorim::AnswerBox(order)); }
     velorim::GuidancePanel *Panel() const { return Named<velorim::GuidancePanel>(QStringLiteral("Memo1")); }
     velorim::BaseSelector *Selector() const { return Named<velorim::BaseSelector>(QStringLiteral("RadioGroup1")); }
     QRadioButton *Item(int index) const { return Named<QRadioButton>(QStringLiteral("RadioGroup1Item%1").arg(index)); }
@@ -38,36 +42,38 @@ public:
     // The selected item as the learner sees it: the checked radio item.
     int SelectedItem() const
     {
-        for (int index = 0; index < 9; ++index) {
+        for (int index = 0; index < velorim::kBaseItems; ++index) {
             if (Item(index)->isChecked())
                 return index;
         }
         return -1;
     }
-    int Base() const { return SelectedItem() + 2; }
+    int Base() const { return velorim::BaseOfItem(SelectedItem()); }
 
-    // A number of the exercise as its four boxes show it, blank boxes as zeros.
-    int Number(int firstBox) const
+    // A number of the exercise as its row of boxes shows it, blank boxes as zeros.
+    int Number(velorim::Row row) const
     {
         int value = 0;
-        for (int box = firstBox; box < firstBox + 4; ++box)
-            value = value * Base() + Box(box)->text().toInt();
+        for (int order = velorim::kOrders - 1; order >= 0; --order)
+            value = value * Base() + Box(velorim::BoxAt(row, order))->text().toInt();
         return value;
     }
     // The right digit of `order` worked out from the operand boxes.
     int RightDigit(int order) const
     {
-        int difference = Number(1) - Number(5);
-        for (int k = 0; k < order; ++k)
-            difference /= Base();
-        return difference % Base();
+        return velorim::testing::RightDigit(Number(velorim::Row::Minuend), Number(velorim::Row::Subtrahend), Base(),
+                                            order);
     }
+    // A digit of `order` that is wrong in the selected base.
+    char WrongDigitKey(int order) const { return char('0' + (RightDigit(order) + 1) % Base()); }
+    char RightDigitKey(int order) const { return char('0' + RightDigit(order)); }
+    // The one enabled answer box, 0 when none is and -1 when several are.
     int EnabledAnswerBox() const
     {
         int enabled = 0;
-        for (int box = 9; box <= 12; ++box) {
-            if (Box(box)->isEnabled())
-                enabled = enabled == 0 ? box : -1;
+        for (int order = 0; order < velorim::kOrders; ++order) {
+            if (AnswerBox(order)->isEnabled())
+                enabled = enabled == 0 ? velorim::AnswerBox(order) : -1;
         }
         return enabled;
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DrillHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace velorim::testing {
+
+// The state every new exercise starts in: the units column active, all answer
+// boxes empty, its instruction on lines 1 and 2, lines 3 and 4 empty.
+inline void ExpectUnitsColumnStart(const DrillHarness &drill)
+{
+    for (int order = 0; order < kOrders; ++order) {
+        const int box = AnswerBox(order);
+        EXPECT_EQ(drill.BoxText(box), "") << "Edit" << box;
+        EXPECT_EQ(drill.view.screen.enabled[box], order == 0) << "Edit" << box;
+    }
+    EXPECT_EQ(drill.Line(kInstructionLine), "Odčítaj číslice rádu jednotiek");
+    EXPECT_EQ(drill.Line(kInstructionSecondLine), "a napíš poslednú cifru výsledku.");
+    EXPECT_EQ(drill.Line(kBorrowInLine), "");
+    EXPECT_EQ(drill.Line(kFeedbackLine), "");
+}
+
+inline constexpr FakeView::Reports kBothReportModes[] = {FakeView::Reports::Immediately,
+                                                         FakeView::Reports::Never};
+
+inline std::string ReportModeName(const ::testing::TestParamInfo<FakeView::Reports> &info)
+{
+    return info.param == FakeView::Reports::Immediately ? "ReportedAtOnce" : "NotReported";
+}
+
+} // namespace velorim::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AnswerEntry.h"
+#include "FakeView.h"
+#include "NewExercise.h"
+#include "RightDigit.h"
+
+#include <string>
+#include <string_view>
+
+namespace velorim::testing {
+
+// A drill wired to a fake window the way the real window wires its handlers.
+struct DrillHarness {
+    DrillHarness(FakeView::Reports reports, RandomSource &random) : view(reports), drill{state, view, random}
+    {
+        view.onAnswerChange = [this](int order) { CheckAnswerDigit(drill, order); };
+    }
+
+    void Start() { NewExercise(drill, NewExerciseVariant::StartUp); }
+    void Type(int order, std::string_view text) { view.Enter(AnswerBox(order), text); }
+    // The selector raises its click only when the selection moves.
+    void SelectItem(int itemIndex)
+    {
+        if (itemIndex == view.itemIndex)
+            return;
+        view.itemIndex = itemIndex;
+        NewExercise(drill, NewExerciseVariant::BaseChange);
+    }
+    const std::string &Line(int line) const { return view.screen.lines[line]; }
+    const std::string &BoxText(int box) const { return view.screen.text[box]; }
+    int EnabledAnswerBoxes() const
+    {
+        int count = 0;
+        for (int order = 0; order < kOrders; ++order)
+            count += view.screen.enabled[AnswerBox(order)] ? 1 : 0;
+        return count;
+    }
+    // The order of the lowest enabled answer box, or -1 when none is enabled.
+    int ActiveOrder() const
+    {
+        for (int order = 0; order < kOrders; ++order) {
+            if (view.screen.enabled[AnswerBox(order)])
+                return order;
+        }
+        return -1;
+    }
+    // The right digit of `order` in the selected base, from the exercise's two numbers.
+    std::int32_t RightDigitOf(int order) const
+    {
+        const std::int32_t base = BaseOfItem(view.itemIndex);
+        return RightDigit(ValueInBase(state.Minuend, base), ValueInBase(state.Subtrahend, base), base, order);
+    }
+
+    ExerciseState state;
+    FakeView view;
+    Drill drill;
+};
+
+} // namespace velorim::testing
