@@ -13,6 +13,7 @@ TEST_PACKAGES+=(qt6-base-private-dev)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
 MEMCHECK_PACKAGES=(valgrind)
+FORMAT_PACKAGES=(clang-format-14 git)
 COVERAGE_PACKAGES=(gcovr)
 
 ensure_packages() {
