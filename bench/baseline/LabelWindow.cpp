@@ -1,6 +1,9 @@
 // The start-up baseline: a Qt Widgets window with the same client size as
 // Velorim's, showing one label.
 
+#include "Unit1Geometry.h"
+#include "WindowTexts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -10,8 +13,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Label window"));
-    window.resize(601, 445);
-    QLabel label(QStringLiteral("Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave."), &window);
+    window.resize(velorim::geometry::kClientSize);
+    QLabel label(QString::fromUtf8(velorim::kBannerSentence), &window);
     label.move(20, 20);
     window.show();
     return QApplication::exec();

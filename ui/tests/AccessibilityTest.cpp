@@ -1,4 +1,5 @@
 #include "FormHarness.h"
+#include "WindowTexts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -85,7 +86,7 @@ private slots:
         QTest::addColumn<QAccessible::Role>("role");
         QTest::newRow("Memo1") << "Memo1" << "Pokyny" << QAccessible::EditableText;
         QTest::newRow("Image1") << "Image1"
-                                << "Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave."
+                                << QString::fromUtf8(velorim::kBannerSentence)
                                 << QAccessible::Graphic;
         QTest::newRow("Label1") << "Label1" << "Znamienko mínus" << QAccessible::StaticText;
         QTest::newRow("Label2") << "Label2" << "Čiara pod menšiteľom" << QAccessible::StaticText;
