@@ -14,6 +14,10 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
 MEMCHECK_PACKAGES=(valgrind)
 COVERAGE_PACKAGES=(gcovr)
+# The web edition: the logic compiled to WebAssembly, a static server, and
+# its tests in headless Chromium driven from Node.
+WEB_PACKAGES=(emscripten python3)
+WEB_TEST_PACKAGES=(chromium nodejs npm)
 
 ensure_packages() {
     local missing=()
