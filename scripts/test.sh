@@ -19,3 +19,5 @@ build="${VELORIM_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# The web edition, built with emscripten and tested in headless Chromium.
+"$root/web/tests/run.sh"
