@@ -39,3 +39,16 @@ export async function clickItem(page, index, clickCount = 1) {
     const label = await page.$(`#RadioGroup1 label:nth-of-type(${index + 1})`);
     await label.click({ count: clickCount });
 }
+
+// Counts the texts that the live region takes from now on.
+export async function countAnnouncements(page) {
+    await page.evaluate(() => {
+        window.announcementCount = 0;
+        new MutationObserver((records) => { window.announcementCount += records.length; })
+            .observe(document.getElementById('Announcements'), { childList: true, characterData: true, subtree: true });
+    });
+    return async () => {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        return page.evaluate(() => window.announcementCount);
+    };
+}

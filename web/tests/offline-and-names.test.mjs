@@ -2,7 +2,10 @@
 // and the names that screen readers hear.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
+import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openDrill, siteDir, startServer, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
 import { exerciseOf } from './drill-oracle.mjs';
 
@@ -55,4 +58,20 @@ test('the page can be installed, and a second visit works with the server gone',
     await offline.click('#Edit12');
     await offline.keyboard.type('x');
     assert.equal((await windowState(offline)).lines[4], 'Výsledkom je číslica od 0 do 4.');
+});
+
+test('the page works from a folder of a static host, its service worker kept to that folder', async (t) => {
+    const root = mkdtempSync(join(tmpdir(), 'velorim-host-'));
+    symlinkSync(siteDir(), join(root, 'drill'));
+    const host = await startServer(root);
+    t.after(async () => {
+        await host.stop();
+        rmSync(root, { recursive: true, force: true });
+    });
+    const { page, problems } = await openDrill(drill.chromium.browser, `${host.url}drill/`);
+    t.after(() => page.close());
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), `${host.url}drill/`);
+    assert.equal(exerciseOf(await windowState(page)).base, 5);
+    assert.deepEqual(problems, []);
 });

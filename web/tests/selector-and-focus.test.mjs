@@ -2,23 +2,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { clickItem, useDrill } from './common.mjs';
+import { clickItem, countAnnouncements, useDrill } from './common.mjs';
 import { exerciseOf, instruction } from './drill-oracle.mjs';
 
 const drill = useDrill();
-
-// Counts the base changes that the page handles from now on: each one is announced once.
-async function countAnnouncements(page) {
-    await page.evaluate(() => {
-        window.announcementCount = 0;
-        new MutationObserver(() => ++window.announcementCount)
-            .observe(document.getElementById('Announcements'), { childList: true, characterData: true, subtree: true });
-    });
-    return async () => {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-        return page.evaluate(() => window.announcementCount);
-    };
-}
 
 async function typeRightUnitsDigit(page) {
     const exercise = exerciseOf(await windowState(page));

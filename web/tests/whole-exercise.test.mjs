@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { clickItem, paste, useDrill } from './common.mjs';
+import { clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
 import { borrowInLine, exerciseOf, instruction, rangeHint, valueOf, workedStep, wrongDigit } from './drill-oracle.mjs';
 
 const drill = useDrill();
@@ -46,6 +46,8 @@ for (const base of [2, 5, 10]) {
         const exercise = assertExerciseInBase(state, base);
         assertOrderActive(state, 0);
         await page.click('#Edit12');
+        const announced = await countAnnouncements(page);
+        let keys = 0;
 
         for (let order = 0; order < 4; ++order) {
             const box = `Edit${12 - order}`;
@@ -74,6 +76,8 @@ for (const base of [2, 5, 10]) {
             assert.equal(state.focus, box);
 
             await page.keyboard.type(String(exercise.d[order]));
+            keys += 4;
+            assert.equal(await announced(), keys, 'one announcement per key');
             state = await windowState(page);
             assert.equal(state.focus, null, 'no control keeps the focus after a right digit');
             assertUntouchedLines(state);
