@@ -132,9 +132,15 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
         await page.keyboard.press('Backspace');
         await page.keyboard.press('Delete');
     }
-    await page.keyboard.down('Control');
-    await page.keyboard.press('End');
-    await page.keyboard.up('Control');
+    // Select from line 1 down past the panel's bottom edge, then a line further.
+    await page.mouse.move(200, 250);
+    await page.mouse.down();
+    for (let y = 260; y <= 560; y += 20)
+        await page.mouse.move(220, y);
+    await page.mouse.up();
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.up('Shift');
     for (let i = 0; i < 25; ++i)
         await page.keyboard.press('ArrowDown');
     await page.keyboard.press('PageDown');
@@ -143,5 +149,7 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     const after = await windowState(page);
     assert.deepEqual({ ...after, focus: null }, { ...before, focus: null });
     assert.equal(after.focus, 'Memo1');
-    assert.equal(await page.$eval('#Memo1', (memo) => memo.scrollTop), 0);
+    const [scrollTop, selected] = await page.$eval('#Memo1', (memo) => [memo.scrollTop, memo.selectionEnd - memo.selectionStart]);
+    assert.ok(selected > 0, 'the guidance can be selected');
+    assert.equal(scrollTop, 0, 'the panel shows line 0');
 });
