@@ -43,9 +43,12 @@ async function firstVisit(browser, url) {
     await page.evaluateOnNewDocument(recordFirstShown);
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => typeof window.firstShown === 'number');
-    const shown = await page.evaluate(() => window.firstShown);
+    // When the last file that the page asked for while loading had arrived.
+    const [shown, fetched] = await page.evaluate(() => [window.firstShown, Math.max(
+        ...performance.getEntriesByType('resource').filter((r) => r.startTime < window.firstShown).map((r) => r.responseEnd),
+        performance.getEntriesByType('navigation')[0].responseEnd)]);
     await context.close();
-    return { shown, transferred: [...transferred.values()] };
+    return { shown, fetched, transferred: [...transferred.values()] };
 }
 
 async function rightDigitTimes(browser, url, digits) {
@@ -95,12 +98,17 @@ const { browser, close } = await launchBrowser();
 try {
     const drillTimes = [];
     const baselineTimes = [];
+    const drillFetched = [];
+    const baselineFetched = [];
     let firstTransfer = null;
     for (let run = 0; run < runs; ++run) {
         const visit = await firstVisit(browser, drill.url);
         firstTransfer ??= visit.transferred;
         drillTimes.push(visit.shown);
-        baselineTimes.push((await firstVisit(browser, baseline.url)).shown);
+        drillFetched.push(visit.fetched);
+        const baselineVisit = await firstVisit(browser, baseline.url);
+        baselineTimes.push(baselineVisit.shown);
+        baselineFetched.push(baselineVisit.fetched);
     }
 
     console.log('## Bytes of a first visit\n');
@@ -122,9 +130,11 @@ try {
     console.log(`## Navigation to first exercise, ${runs} interleaved first visits each\n`);
     const drillMedian = median(drillTimes);
     const baselineMedian = median(baselineTimes);
-    console.log('| page | median (ms) | min (ms) | max (ms) |\n|---|---|---|---|');
-    console.log(`| Velorim | ${drillMedian.toFixed(1)} | ${Math.min(...drillTimes).toFixed(1)} | ${Math.max(...drillTimes).toFixed(1)} |`);
-    console.log(`| one text box | ${baselineMedian.toFixed(1)} | ${Math.min(...baselineTimes).toFixed(1)} | ${Math.max(...baselineTimes).toFixed(1)} |`);
+    const row = (name, times, fetched) => console.log(`| ${name} | ${median(times).toFixed(1)} | ` +
+        `${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} | ${median(fetched).toFixed(1)} |`);
+    console.log('| page | median (ms) | min (ms) | max (ms) | all files fetched, median (ms) |\n|---|---|---|---|---|');
+    row('Velorim', drillTimes, drillFetched);
+    row('one text box', baselineTimes, baselineFetched);
     console.log(`\nRatio of medians: ${(drillMedian / baselineMedian).toFixed(2)}\n`);
 
     console.log('## One right digit, from key press\n');
