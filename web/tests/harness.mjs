@@ -41,14 +41,14 @@ export async function startServer(dir = siteDir()) {
     };
 }
 
-export async function launchBrowser() {
+export async function launchBrowser(extraArgs = []) {
     const profile = mkdtempSync(join(tmpdir(), 'velorim-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: chromiumPath,
         headless: true,
         userDataDir: profile,
         args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+               '--disable-component-update', '--disable-sync', '--font-render-hinting=none', ...extraArgs],
     });
     return {
         browser,

@@ -1,7 +1,7 @@
 // The base selector, the Tab order and the focus rules, with real mouse and keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
+import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
 import { clickItem, countAnnouncements, useDrill } from './common.mjs';
 import { exerciseOf, instruction } from './drill-oracle.mjs';
 
@@ -152,4 +152,19 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     const [scrollTop, selected] = await page.$eval('#Memo1', (memo) => [memo.scrollTop, memo.selectionEnd - memo.selectionStart]);
     assert.ok(selected > 0, 'the guidance can be selected');
     assert.equal(scrollTop, 0, 'the panel shows line 0');
+});
+
+test('coming back to the page through the history opens it as the window opens', async (t) => {
+    // Without the back-forward cache the browser would restore the controls' states.
+    const chromium = await launchBrowser(['--disable-back-forward-cache']);
+    t.after(() => chromium.close());
+    const { page, problems } = await openDrill(chromium.browser, drill.server.url);
+    await clickItem(page, 0);
+    await page.goto('about:blank');
+    await page.goBack({ waitUntil: 'load' });
+    await waitForExercise(page);
+    const state = await windowState(page);
+    assert.equal(state.itemIndex, 3);
+    assert.equal(exerciseOf(state).base, 5);
+    assert.deepEqual(problems, []);
 });
