@@ -178,6 +178,12 @@ document.addEventListener('keydown', (event) => {
     }
 });
 
+// A page activated with no control focused gives the focus to the selected base item.
+window.addEventListener('focus', () => {
+    if (document.activeElement === null || document.activeElement === document.body)
+        selectedItem().focus();
+});
+
 core._FormCreate();
 // A change made while the page was loading is handled now.
 if (boxes[kLastBox].value !== '')

@@ -123,6 +123,22 @@ test('after a right digit no control has the focus; the first Tab goes to the se
     assert.equal((await windowState(second)).focus, 'Edit8');
 });
 
+test('a page activated with no control focused gives the focus to the selected base item', async (t) => {
+    const page = await drill.open(t);
+    await typeRightUnitsDigit(page);
+    assert.equal((await windowState(page)).focus, null);
+    const other = await drill.chromium.browser.newPage();
+    t.after(() => other.close());
+    await other.bringToFront();
+    await page.bringToFront();
+    assert.equal((await windowState(page)).focus, 'item 3');
+    // Activated with a control focused, the page keeps that focus.
+    await page.click('#Edit11');
+    await other.bringToFront();
+    await page.bringToFront();
+    assert.equal((await windowState(page)).focus, 'Edit11');
+});
+
 test('typing into the operand boxes and the panel changes nothing; the panel stays at line 0', async (t) => {
     const page = await drill.open(t);
     const before = await windowState(page);
