@@ -15,6 +15,10 @@ BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
 MEMCHECK_PACKAGES=(valgrind)
 FORMAT_PACKAGES=(clang-format-14 git)
 COVERAGE_PACKAGES=(gcovr)
+# The web edition: the logic compiled to WebAssembly, a static server, and
+# its tests in headless Chromium driven from Node.
+WEB_PACKAGES=(emscripten python3)
+WEB_TEST_PACKAGES=(chromium nodejs npm)
 
 ensure_packages() {
     local missing=()

@@ -32,6 +32,9 @@ cmake --build --preset default --parallel "$jobs"
 ctest --preset default --parallel "$jobs"
 $quick && exit 0
 
+# The web edition, built with emscripten and tested in headless Chromium.
+"$root/web/tests/run.sh"
+
 # Beside the suite: the sources' style, every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a whole exercise in the
 # window under valgrind's memcheck, the logic's fuzzer for a minute, and the

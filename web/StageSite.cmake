@@ -1,0 +1,23 @@
+# Gathers the web edition's files in SITE_DIR: the static files from PAGE_DIR and
+# RESOURCES_DIR beside the compiled module, and a service worker that lists them
+# all under a name made from their contents.
+set(static_files index.html velorim.css manifest.webmanifest velorim-192.png velorim-512.png)
+foreach(file IN LISTS static_files)
+    configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
+endforeach()
+foreach(file banner.png velorim.png)
+    configure_file("${RESOURCES_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
+endforeach()
+
+set(site_files ${static_files} banner.png velorim.png velorim.js velorim.wasm)
+list(SORT site_files)
+set(contents "")
+set(SITE_FILES "'./'")
+foreach(file IN LISTS site_files)
+    file(SHA256 "${SITE_DIR}/${file}" hash)
+    string(APPEND contents "${file} ${hash}\n")
+    string(APPEND SITE_FILES ", '${file}'")
+endforeach()
+string(SHA256 SITE_VERSION "${contents}")
+string(SUBSTRING "${SITE_VERSION}" 0 16 SITE_VERSION)
+configure_file("${PAGE_DIR}/sw.js.in" "${SITE_DIR}/sw.js" @ONLY)

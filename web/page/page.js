@@ -1,0 +1,196 @@
+// The page's side of the drill: it carries out the five view operations on the
+// elements of the window's controls and passes their events to the handlers
+// compiled from C++. Appended to the module that loads those handlers.
+
+const kFirstAnswerBox = 9;
+const kLastBox = 12;
+const kGuidanceLines = 20;
+const kInstructionLine = 1;
+const kInstructionSecondLine = 2;
+const kBorrowInLine = 3;
+const kFeedbackLine = 4;
+
+const boxes = [];
+for (let box = 1; box <= kLastBox; ++box)
+    boxes[box] = document.getElementById(`Edit${box}`);
+const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
+const memo = document.getElementById('Memo1');
+const announcements = document.getElementById('Announcements');
+
+const isAnswerBox = (element) => boxes.indexOf(element) >= kFirstAnswerBox;
+const enabledAnswerBox = () => boxes.slice(kFirstAnswerBox).find((box) => !box.disabled);
+const selectedItem = () => items.find((item) => item.checked);
+const guidanceLine = (line) => memo.value.split('\n')[line];
+
+// A text box holds one line: the browser drops the line breaks of a pasted or
+// dropped text, so such a text is handed to the drill as the learner gave it.
+let textWithLineBreaks = null;
+
+const page = {
+    // A change made here is not reported back to the drill: its handler
+    // writes the feedback line again after every change of its own.
+    setText(box, text) {
+        textWithLineBreaks = null;
+        if (boxes[box].value !== text)
+            boxes[box].value = text;
+    },
+    text(box) {
+        return textWithLineBreaks ?? boxes[box].value;
+    },
+    setEnabled(box, enabled) {
+        // A disabled box leaves the focus with the page itself, as in the window.
+        if (!enabled && document.activeElement === boxes[box])
+            boxes[box].blur();
+        boxes[box].disabled = !enabled;
+    },
+    setLine(line, text) {
+        const lines = memo.value.split('\n');
+        if (lines[line] === text)
+            return;
+        lines[line] = text;
+        memo.value = lines.join('\n');
+        // The caret goes back to line 0, so the panel never scrolls to it.
+        memo.setSelectionRange(0, 0);
+        memo.scrollTop = 0;
+    },
+    itemIndex() {
+        return items.findIndex((item) => item.checked);
+    },
+};
+
+memo.value = '\n'.repeat(kGuidanceLines - 1);
+// The panel shows its first lines at all times, whatever the learner selects in it.
+memo.addEventListener('scroll', () => {
+    memo.scrollTop = 0;
+    memo.scrollLeft = 0;
+});
+
+const core = await VelorimCore({ page });
+const changeHandlers = {
+    9: core._Edit9Change,
+    10: core._Edit10Change,
+    11: core._Edit11Change,
+    12: core._Edit12Change,
+};
+
+const operand = (firstBox) => boxes.slice(firstBox, firstBox + 4).map((box) => box.value).join('');
+const newExerciseText = () =>
+    `Nový príklad: ${operand(1)} mínus ${operand(5)}. ` +
+    `${guidanceLine(kInstructionLine)} ${guidanceLine(kInstructionSecondLine)}`;
+
+// Screen readers hear the state in which a handler ends, once per handled event.
+function announce(text) {
+    // A text equal to the last one is changed invisibly, so that it is heard again.
+    announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
+}
+
+function announceOutcome() {
+    const feedback = guidanceLine(kFeedbackLine);
+    if (feedback !== '') {
+        const borrowIn = guidanceLine(kBorrowInLine);
+        announce(borrowIn === '' ? feedback : `${borrowIn} ${feedback}`);
+    } else {
+        announce(`${guidanceLine(kInstructionLine)} ${guidanceLine(kInstructionSecondLine)}`);
+    }
+}
+
+function runChangeHandler(box) {
+    try {
+        changeHandlers[box]();
+    } finally {
+        textWithLineBreaks = null;
+    }
+    const exerciseCompleted = box === kFirstAnswerBox && boxes[box].disabled;
+    if (exerciseCompleted)
+        announce(newExerciseText());
+    else
+        announceOutcome();
+}
+
+for (let box = kFirstAnswerBox; box <= kLastBox; ++box) {
+    const element = boxes[box];
+    element.addEventListener('input', (event) => {
+        // A composed text is judged once, when the composition ends.
+        if (!event.isComposing && element.value !== '')
+            runChangeHandler(box);
+    });
+    element.addEventListener('compositionend', () => {
+        if (element.value !== '')
+            runChangeHandler(box);
+    });
+    element.addEventListener('beforeinput', (event) => {
+        const inserted = event.dataTransfer?.getData('text/plain') ?? event.data ?? '';
+        if (!/[\r\n]/.test(inserted))
+            return;
+        event.preventDefault();
+        const { value, selectionStart, selectionEnd } = element;
+        textWithLineBreaks = value.slice(0, selectionStart) + inserted + value.slice(selectionEnd);
+        runChangeHandler(box);
+    });
+}
+
+// Only a dropped text may reach a box; a dropped file would replace the page.
+const dropsText = (event) =>
+    isAnswerBox(event.target) && !event.target.disabled && event.dataTransfer.types.includes('text/plain');
+document.addEventListener('dragover', (event) => {
+    if (!dropsText(event))
+        event.preventDefault();
+});
+document.addEventListener('drop', (event) => {
+    if (dropsText(event))
+        return;
+    event.preventDefault();
+    // Anything else dropped on the answer box is a text that is no digit.
+    if (isAnswerBox(event.target) && !event.target.disabled) {
+        textWithLineBreaks = '\ufffc';
+        runChangeHandler(boxes.indexOf(event.target));
+    }
+});
+
+for (const item of items) {
+    // Raised only when the selection changes, by click or by arrow key.
+    item.addEventListener('change', () => {
+        core._RadioGroup1Click();
+        announce(newExerciseText());
+    });
+}
+
+// Tab order of the window: the selected base item, the boxes that take the
+// focus, the guidance panel, and round again; with no control focused, either
+// direction starts at the selected base item. Return or Enter with no control
+// focused moves into the answer box that takes input.
+document.addEventListener('keydown', (event) => {
+    const focused = document.activeElement;
+    const nothingFocused = focused === null || focused === document.body;
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        let target = null;
+        if (nothingFocused || (!event.shiftKey && focused === memo))
+            target = selectedItem();
+        else if (event.shiftKey && focused === selectedItem())
+            target = memo;
+        if (target !== null) {
+            event.preventDefault();
+            target.focus();
+        }
+    } else if (event.key === 'Enter' && nothingFocused) {
+        event.preventDefault();
+        enabledAnswerBox().focus();
+    }
+});
+
+// A page activated with no control focused gives the focus to the selected base item.
+window.addEventListener('focus', () => {
+    if (document.activeElement === null || document.activeElement === document.body)
+        selectedItem().focus();
+});
+
+core._FormCreate();
+// A change made while the page was loading is handled now.
+if (boxes[kLastBox].value !== '')
+    runChangeHandler(kLastBox);
+// The window opens with the focus on the selected base item.
+if (document.activeElement === document.body)
+    selectedItem().focus();
+
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -1,0 +1,2 @@
+// The least a page can do: show one text in one box.
+document.getElementById('Edit4').value = '1';

@@ -1,0 +1,54 @@
+// Set-up shared by the test files: one server and one browser per file.
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, openDrill, startServer } from './harness.mjs';
+
+export function useDrill() {
+    const context = {};
+    before(async () => {
+        context.server = await startServer();
+        context.chromium = await launchBrowser();
+        await context.chromium.browser.defaultBrowserContext().overridePermissions(
+            context.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    });
+    after(async () => {
+        await context.chromium?.close();
+        await context.server?.stop();
+    });
+    // A fresh page; after the test, no console error and no script error.
+    context.open = async (t, options) => {
+        const opened = await openDrill(context.chromium.browser, context.server.url, options);
+        t.after(async () => {
+            const problems = opened.problems.slice();
+            await opened.page.close();
+            assert.deepEqual(problems, [], 'the page reported errors');
+        });
+        return opened.page;
+    };
+    return context;
+}
+
+export async function paste(page, text) {
+    await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV');
+    await page.keyboard.up('Control');
+}
+
+export async function clickItem(page, index, clickCount = 1) {
+    const label = await page.$(`#RadioGroup1 label:nth-of-type(${index + 1})`);
+    await label.click({ count: clickCount });
+}
+
+// Counts the texts that the live region takes from now on.
+export async function countAnnouncements(page) {
+    await page.evaluate(() => {
+        window.announcementCount = 0;
+        new MutationObserver((records) => { window.announcementCount += records.length; })
+            .observe(document.getElementById('Announcements'), { childList: true, characterData: true, subtree: true });
+    });
+    return async () => {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        return page.evaluate(() => window.announcementCount);
+    };
+}

@@ -1,0 +1,102 @@
+// Serves the web edition on 127.0.0.1 and opens it in headless Chromium.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+export function siteDir() {
+    const dir = process.env.VELORIM_WEB_SITE;
+    if (!dir)
+        throw new Error('VELORIM_WEB_SITE must name the folder of the built web edition');
+    return dir;
+}
+
+// A static server like the one scripts/web.sh starts, on a free port.
+export async function startServer(dir = siteDir()) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    const port = await new Promise((resolve, reject) => {
+        let output = '';
+        server.stdout.on('data', (chunk) => {
+            output += chunk;
+            const match = /port (\d+)/.exec(output);
+            if (match)
+                resolve(Number(match[1]));
+        });
+        server.on('error', reject);
+        server.on('exit', (code) => reject(new Error(`the static server ended early (${code})`)));
+    });
+    server.removeAllListeners('exit');
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        stop: () => new Promise((resolve) => {
+            if (server.exitCode !== null || server.signalCode !== null)
+                return resolve();
+            server.once('exit', resolve);
+            server.kill();
+        }),
+    };
+}
+
+export async function launchBrowser(extraArgs = []) {
+    const profile = mkdtempSync(join(tmpdir(), 'velorim-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: chromiumPath,
+        headless: true,
+        userDataDir: profile,
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--font-render-hinting=none', ...extraArgs],
+    });
+    return {
+        browser,
+        close: async () => {
+            await browser.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// Opens the page and waits for the first exercise; every console message of
+// level error and every uncaught script error is kept in `problems`.
+export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1 } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor });
+    const problems = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warn')
+            problems.push(`console ${message.type()}: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    await page.goto(url, { waitUntil: 'load' });
+    await waitForExercise(page);
+    return { page, problems };
+}
+
+export async function waitForExercise(page) {
+    await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+}
+
+// What the window shows, read from its elements.
+export async function windowState(page) {
+    return page.evaluate(() => {
+        const boxes = {};
+        for (let box = 1; box <= 12; ++box) {
+            const element = document.getElementById(`Edit${box}`);
+            boxes[box] = { text: element.value, enabled: !element.disabled };
+        }
+        const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
+        const focused = document.activeElement;
+        return {
+            boxes,
+            lines: document.getElementById('Memo1').value.split('\n'),
+            itemIndex: items.findIndex((item) => item.checked),
+            focus: focused === document.body || focused === null ? null
+                : focused.type === 'radio' ? `item ${items.indexOf(focused)}` : focused.id,
+            announcement: document.getElementById('Announcements').textContent.trim(),
+        };
+    });
+}

@@ -1,0 +1,77 @@
+// The page as an installable app that works offline after the first visit,
+// and the names that screen readers hear.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openDrill, siteDir, startServer, windowState } from './harness.mjs';
+import { useDrill } from './common.mjs';
+import { exerciseOf } from './drill-oracle.mjs';
+
+const drill = useDrill();
+
+const rows = ['Menšenec', 'Menšiteľ', 'Rozdiel'];
+const orders = ['3. rádu', '2. rádu', '1. rádu', 'rádu jednotiek'];
+const expectedNames = {
+    Image1: ['image', 'Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.'],
+    RadioGroup1: ['group', 'Číselná sústava'],
+    Label1: ['image', 'Znamienko mínus'],
+    Label2: ['image', 'Čiara pod menšiteľom'],
+    Memo1: ['textbox', 'Pokyny'],
+};
+for (let box = 1; box <= 12; ++box)
+    expectedNames[`Edit${box}`] = ['textbox', `${rows[Math.floor((box - 1) / 4)]}, číslica ${orders[(box - 1) % 4]}`];
+
+test('every control has its Slovak name; the outcome is told through a polite live region', async (t) => {
+    const page = await drill.open(t);
+    for (const [id, [role, name]] of Object.entries(expectedNames)) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
+        assert.deepEqual([node.role, node.name], [role, name], id);
+    }
+    const items = await page.$$eval('#RadioGroup1 label', (labels) => labels.map((label) => label.textContent));
+    assert.deepEqual(items, ['dvojková', 'trojková', 'štvorková', 'päťková', 'šestková', 'sedmičková',
+                             'osmičková', 'deviatková', 'desiatková']);
+    const radio = await page.accessibility.snapshot({ root: await page.$('#RadioGroup1 input[value="5"]') });
+    assert.deepEqual([radio.role, radio.name, radio.checked], ['radio', 'päťková', true]);
+    assert.deepEqual(await page.$eval('#Announcements', (region) => [region.getAttribute('role'),
+                                                                     region.getAttribute('aria-live')]),
+                     ['status', 'polite']);
+});
+
+test('the page can be installed, and a second visit works with the server gone', async (t) => {
+    const page = await drill.open(t);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    await cdp.detach();
+    assert.deepEqual(installabilityErrors, []);
+
+    await drill.server.stop();
+    const offline = await drill.open(t);
+    await offline.setOfflineMode(true);
+    await offline.reload({ waitUntil: 'load' });
+    await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
+    const state = await windowState(offline);
+    assert.equal(exerciseOf(state).base, 5);
+    assert.equal(state.lines[1], 'Odčítaj číslice rádu jednotiek');
+    await offline.click('#Edit12');
+    await offline.keyboard.type('x');
+    assert.equal((await windowState(offline)).lines[4], 'Výsledkom je číslica od 0 do 4.');
+});
+
+test('the page works from a folder of a static host, its service worker kept to that folder', async (t) => {
+    const root = mkdtempSync(join(tmpdir(), 'velorim-host-'));
+    symlinkSync(siteDir(), join(root, 'drill'));
+    const host = await startServer(root);
+    t.after(async () => {
+        await host.stop();
+        rmSync(root, { recursive: true, force: true });
+    });
+    const { page, problems } = await openDrill(drill.chromium.browser, `${host.url}drill/`);
+    t.after(() => page.close());
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), `${host.url}drill/`);
+    assert.equal(exerciseOf(await windowState(page)).base, 5);
+    assert.deepEqual(problems, []);
+});

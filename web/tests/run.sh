@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the web edition and runs its tests in headless Chromium.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/packages.sh"
+# A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
+test_packages=("${WEB_TEST_PACKAGES[@]}")
+command -v npm >/dev/null && test_packages=(chromium)
+ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${test_packages[@]}" imagemagick
+
+site=$(mktemp -d)
+trap 'rm -rf "$site"' EXIT
+"$root/scripts/web.sh" --build "$site"
+
+cd "$root/web/tests"
+# puppeteer-core at the version of the lock file; it drives Debian's Chromium.
+npm ci --no-audit --no-fund --loglevel=error
+if [ ! -x "${CHROMIUM:-/usr/bin/chromium}" ]; then
+    echo "Chromium is missing at ${CHROMIUM:-/usr/bin/chromium}" >&2
+    exit 1
+fi
+# One file at a time: each starts its own server and browser.
+failed=0
+for tests in ./*.test.mjs; do
+    VELORIM_WEB_SITE="$site" node --test "$tests" || failed=1
+done
+exit "$failed"
