@@ -112,7 +112,92 @@ private slots:
         QCOMPARE(copied[2], QStringLiteral("a napíš poslednú cifru výsledku."));
     }
 
+    // Return or Enter with no control focused leads into the enabled answer
+    // box and changes nothing else: no text, no line, no selection.
+    void returnLeadsIntoTheEnabledAnswerBox_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void returnLeadsIntoTheEnabledAnswerBox()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        FormHarness harness;
+        harness.Click(harness.Box(12));
+        harness.Type(char('0' + harness.RightDigit(0)));
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        const QStringList before = WindowTexts(harness);
+
+        harness.Press(key, modifiers);
+        QCOMPARE(QApplication::focusWidget(), harness.Box(11));
+        QCOMPARE(WindowTexts(harness), before);
+        QCOMPARE(harness.SelectedItem(), 3);
+
+        // The learner goes on typing there.
+        harness.Type(char('0' + harness.RightDigit(1)));
+        QCOMPARE(harness.EnabledAnswerBox(), 10);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    void returnLeadsIntoTheUnitsBoxOfTheNextExercise()
+    {
+        FormHarness harness;
+        for (int order = 0; order < 4; ++order) {
+            harness.Click(harness.Box(12 - order));
+            harness.Type(char('0' + harness.RightDigit(order)));
+        }
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        harness.Press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), harness.Box(12));
+    }
+
+    // Where a control has the focus, Return is that control's key as before.
+    void returnLeavesTheFocusOfAFocusedControl_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("base item") << 0;
+        QTest::newRow("operand box") << 3;
+        QTest::newRow("panel") << 10;
+    }
+    void returnLeavesTheFocusOfAFocusedControl()
+    {
+        QFETCH(int, tabs);
+        FormHarness harness;
+        for (int step = 0; step < tabs; ++step)
+            harness.Press(Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QStringList before = WindowTexts(harness);
+        harness.Press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(WindowTexts(harness), before);
+    }
+
+    void keepsTheFocusAwayWithOtherKeysAfterARightDigit()
+    {
+        FormHarness harness;
+        harness.Click(harness.Box(12));
+        harness.Type(char('0' + harness.RightDigit(0)));
+        harness.Press(Qt::Key_Return, Qt::ControlModifier);
+        harness.Press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
 private:
+    // Every box's text and every line of the panel.
+    static QStringList WindowTexts(const FormHarness &harness)
+    {
+        QStringList texts;
+        for (int box = 1; box <= 12; ++box)
+            texts << harness.Box(box)->text();
+        for (int line = 0; line < harness.Panel()->LineCount(); ++line)
+            texts << harness.Panel()->Line(line);
+        return texts;
+    }
+
     // The Tab stops from the selected base item on, with `answerBox` the enabled one.
     static QWidgetList Stops(const FormHarness &harness, int answerBox)
     {
