@@ -45,8 +45,9 @@ void TForm1::NameControlsForScreenReaders()
         Box(box)->installEventFilter(this);
 }
 
-// The focus stays in the enabled answer box, so a screen reader hears the
-// outcome of a digit there: that box describes itself with the feedback line.
+// The focus stays in the enabled answer box after a wrong digit or a rejected
+// text, so that box describes itself with the feedback line as well, for
+// readers that present descriptions.
 void TForm1::ShowFeedbackInEnabledBox()
 {
     const QString feedback = Memo1->Line(velorim::kFeedbackLine);
