@@ -35,6 +35,7 @@ TOOLS = {
     "orca": "orca",
     "espeak-ng": "espeak-ng",
     "xdotool": "xdotool",
+    "pgrep": "procps",
 }
 
 
@@ -140,7 +141,16 @@ def start_screen_reader(session, debug_log):
     os.makedirs(prefs)
     for name in ("user-settings.conf", "orca-customizations.py"):
         shutil.copy(os.path.join(settings, name), prefs)
-    session.start(["orca", "--user-prefs", prefs, "--debug", "--debug-file", debug_log], "orca")
+    # Orca runs once per user: it will not start beside another one of this
+    # user, and `orca --replace` elsewhere ends this one.
+    wait_for(lambda: not other_orcas(), "another Orca of this user is running (pids %s); Orca runs once per user"
+             % " ".join(other_orcas()), timeout=120)
+    return session.start(["orca", "--user-prefs", prefs, "--debug", "--debug-file", debug_log], "orca")
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
+    return found.stdout.split()
 
 
 def wait_for(condition, message, session=None, name=None, timeout=30):
@@ -240,8 +250,8 @@ def answer_box_name(order):
 class Drill:
     """The program under Orca, driven with real keys."""
 
-    def __init__(self, session, speech):
-        self.session, self.speech = session, speech
+    def __init__(self, session, speech, orca):
+        self.session, self.speech, self.orca = session, speech, orca
         self.problems = []
 
     def key(self, name):
@@ -252,6 +262,8 @@ class Drill:
         """Presses `key`; Orca must say each expected text exactly once, in this
         order, and none of the unexpected ones."""
         said = self.speech.after(self.key(key), expected)
+        if self.orca.poll() is not None:
+            raise Failure("Orca ended during the test: %s" % self.session.log_of("orca"))
         print("%s [%s]:\n    %s" % (what, key, "\n    ".join(said) or "(nothing)"))
         found = []
         for text in expected:
@@ -273,7 +285,7 @@ def main():
     try:
         debug_log = os.path.join(session.work, "orca-debug.log")
         start_desktop(session)
-        start_screen_reader(session, debug_log)
+        orca = start_screen_reader(session, debug_log)
         speech = Speech(debug_log)
         wait_for(lambda: len(speech.said()) > 0, "Orca said nothing after its start", session, "orca")
         time.sleep(2)
@@ -300,7 +312,7 @@ def main():
         if not all(boxes):
             raise Failure("the operand boxes are not all named on the accessibility bus")
 
-        drill = Drill(session, speech)
+        drill = Drill(session, speech, orca)
         exercise = Exercise(boxes, 5)
         for name in names:
             drill.step("Tab", "Tab", [name])
