@@ -9,6 +9,11 @@ BUILD_PACKAGES+=(qt6-base-dev)
 TEST_PACKAGES+=(xvfb xdotool imagemagick)
 # The accessibility test turns accessibility on through Qt's platform interface.
 TEST_PACKAGES+=(qt6-base-private-dev)
+# The screen-reader test runs Orca on its own display, session bus and
+# accessibility bus, with Slovak speech through espeak-ng, under a window
+# manager, and reads the window through the AT-SPI bindings of Debian's Python.
+TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
+    python3 python3-pyatspi openbox procps)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)

@@ -50,30 +50,35 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::RadioGroup1Click(QObject *)
 {
+    const HandlerRun run(*this, HandlerRun::Outcome::NewExercise);
     velorim::Drill drill = DrillOn(*this);
     velorim::NewExercise(drill, velorim::NewExerciseVariant::BaseChange);
 }
 
 void TForm1::Edit9Change(QObject *)
 {
+    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
     velorim::Drill drill = DrillOn(*this);
     velorim::CheckAnswerDigit(drill, 3);
 }
 
 void TForm1::Edit10Change(QObject *)
 {
+    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
     velorim::Drill drill = DrillOn(*this);
     velorim::CheckAnswerDigit(drill, 2);
 }
 
 void TForm1::Edit11Change(QObject *)
 {
+    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
     velorim::Drill drill = DrillOn(*this);
     velorim::CheckAnswerDigit(drill, 1);
 }
 
 void TForm1::Edit12Change(QObject *)
 {
+    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
     velorim::Drill drill = DrillOn(*this);
     velorim::CheckAnswerDigit(drill, 0);
 }
@@ -110,6 +115,8 @@ void TForm1::SetLine(int line, std::string_view text)
 {
     // The panel's own text control tells assistive technology of the new text.
     Memo1->SetLine(line, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (handlerDepth_ > 0 && line < static_cast<int>(linesWritten_.size()))
+        linesWritten_[line] = true;
     if (line == velorim::kFeedbackLine)
         ShowFeedbackInEnabledBox();
 }

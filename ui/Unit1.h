@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExerciseView.h"
+#include "GuidanceTexts.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 
 namespace velorim {
+class Announcement;
 class BaseSelector;
 class GuidancePanel;
 } // namespace velorim
@@ -57,6 +59,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void LoadLayout();
@@ -65,6 +68,33 @@ private:
     void ShowFeedbackInEnabledBox();
     QLineEdit *Box(int box) const;
     QList<QWidget *> TabStops() const;
+    int EnabledAnswerBox() const;
+
+    // Marks the run of a handler. When the outermost run ends, a screen reader
+    // is told its outcome once, from the state in which it left the window.
+    class HandlerRun {
+    public:
+        enum class Outcome { OfTheDigit, NewExercise };
+        HandlerRun(TForm1 &form, Outcome outcome);
+        ~HandlerRun();
+        HandlerRun(const HandlerRun &) = delete;
+        HandlerRun &operator=(const HandlerRun &) = delete;
+
+    private:
+        TForm1 &form_;
+        Outcome outcome_;
+    };
+    void SayOutcome(HandlerRun::Outcome outcome);
+    QString OutcomeOfTheDigit() const;
+    QString NewExerciseText() const;
+    QString Instruction() const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    velorim::Announcement *Announcement1 = nullptr;
+    int handlerDepth_ = 0;
+    int enabledBoxAtStart_ = 0;
+    // The guidance lines that the running handler wrote, by number.
+    std::array<bool, velorim::kFeedbackLine + 1> linesWritten_{};
 
     std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{};  // index 0 unused
 };

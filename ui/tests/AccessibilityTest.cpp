@@ -15,8 +15,15 @@ struct ToldEvent {
     QObject *object;
     QAccessible::Event type;
     QString insertedText;
+    QString name;  // the object's accessible name when it was told
 };
 QList<ToldEvent> told;
+
+QString AccessibleText(QObject *control, QAccessible::Text text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
+}
 
 void Listen(QAccessibleEvent *event)
 {
@@ -25,13 +32,9 @@ void Listen(QAccessibleEvent *event)
         inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
     else if (event->type() == QAccessible::TextUpdated)
         inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
-    told.append({event->object(), event->type(), inserted});
-}
-
-QString AccessibleText(QObject *control, QAccessible::Text text)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
+    const QString name = event->type() == QAccessible::ObjectShow ? AccessibleText(event->object(), QAccessible::Name)
+                                                                    : QString();
+    told.append({event->object(), event->type(), inserted, name});
 }
 
 } // namespace
@@ -191,7 +194,137 @@ private slots:
             QCOMPARE(AccessibleText(harness.Box(box), QAccessible::Description), QString());
     }
 
+    void announcesAsANotification()
+    {
+        FormHarness harness;
+        QWidget *announcement = harness.Named<QWidget>(QStringLiteral("Announcement"));
+        QVERIFY(announcement);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+        // It takes no room and no focus in the window.
+        QVERIFY(announcement->size().isEmpty());
+        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Each key is answered by one notification, with the state in which the
+    // handler left the panel: never the range hint of an inner run.
+    void announcesTheOutcomeOfEachKeyOnce()
+    {
+        FormHarness harness;
+        harness.Click(harness.Box(12));
+        const QString rangeHint = QStringLiteral("Výsledkom je číslica od 0 do 4.");
+
+        QCOMPARE(AnnouncedAfter(harness, 'x'), QStringList{rangeHint});
+        const QStringList wrongUnits = AnnouncedAfter(harness, char('0' + (harness.RightDigit(0) + 1) % 5));
+        QVERIFY(harness.Panel()->Line(4).startsWith(QStringLiteral("V 5-ovej sústave ")));
+        QCOMPARE(wrongUnits, QStringList{harness.Panel()->Line(4)});
+        const QStringList nine = AnnouncedAfter(harness, '9');
+        QCOMPARE(nine, QStringList{harness.Panel()->Line(4)});
+        QCOMPARE(AnnouncedAfter(harness, char('0' + harness.RightDigit(0))),
+                 QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
+
+        harness.Click(harness.Box(11));
+        const QStringList wrongTens = AnnouncedAfter(harness, char('0' + (harness.RightDigit(1) + 1) % 5));
+        QVERIFY(harness.Panel()->Line(3).startsWith(QStringLiteral("Z nižšieho rádu sa prenáša ")));
+        QCOMPARE(wrongTens, QStringList{harness.Panel()->Line(3) + ' ' + harness.Panel()->Line(4)});
+        // A rejected text after it: the range hint alone, though line 3 still shows the borrow.
+        QCOMPARE(AnnouncedAfter(harness, '-'), QStringList{rangeHint});
+        QVERIFY(!harness.Panel()->Line(3).isEmpty());
+    }
+
+    void announcesTheNextExerciseWithItsNumbers()
+    {
+        FormHarness harness;
+        for (int order = 0; order < 3; ++order) {
+            harness.Click(harness.Box(12 - order));
+            harness.Type(char('0' + harness.RightDigit(order)));
+        }
+        harness.Click(harness.Box(9));
+        const QStringList announced = AnnouncedAfter(harness, char('0' + harness.RightDigit(3)));
+        QCOMPARE(announced, QStringList{NewExercise(harness)});
+        QCOMPARE(harness.EnabledAnswerBox(), 12);
+    }
+
+    void announcesTheExerciseOfANewBase()
+    {
+        FormHarness harness;
+        told.clear();
+        harness.Press(Qt::Key_Down);
+        QCOMPARE(harness.Base(), 6);
+        QCOMPARE(Announced(), QStringList{NewExercise(harness)});
+    }
+
+    // Tab into the answer box: the reader hears of the focus before anything
+    // else about the box, then the instruction of its column.
+    void entersTheAnswerBoxWithItsFocusFirstAndTheInstruction()
+    {
+        FormHarness harness;
+        for (int step = 0; step < 8; ++step)
+            harness.Press(Qt::Key_Tab);
+        told.clear();
+        harness.Press(Qt::Key_Tab);
+        QLineEdit *units = harness.Box(12);
+        QCOMPARE(QApplication::focusWidget(), units);
+        const auto first = std::find_if(told.cbegin(), told.cend(),
+                                        [&](const ToldEvent &event) { return event.object == units; });
+        QVERIFY(first != told.cend());
+        QCOMPARE(first->type, QAccessible::Focus);
+        QTRY_COMPARE(Announced(),
+                 QStringList{QStringLiteral("Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")});
+    }
+
+    void returnEntersTheAnswerBoxWithTheInstruction()
+    {
+        FormHarness harness;
+        harness.Click(harness.Box(12));
+        harness.Type(char('0' + harness.RightDigit(0)));
+        told.clear();
+        harness.Press(Qt::Key_Return);
+        QVERIFY(ToldOf(harness.Box(11), QAccessible::Focus));
+        QTRY_COMPARE(Announced(),
+                 QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
+    }
+
 private:
+    // The texts that the notification was shown with since the last clear.
+    static QStringList Announced()
+    {
+        QStringList texts;
+        for (const ToldEvent &event : told) {
+            if (event.type == QAccessible::ObjectShow && event.object->objectName() == QStringLiteral("Announcement"))
+                texts << event.name;
+        }
+        return texts;
+    }
+    // What one key brought, after what was said of earlier input.
+    static QStringList AnnouncedAfter(const FormHarness &harness, char key)
+    {
+        QCoreApplication::processEvents();
+        told.clear();
+        harness.Type(key);
+        QCoreApplication::processEvents();
+        return Announced();
+    }
+    // The new exercise as a listener should hear it, from what the boxes show.
+    static QString NewExercise(const FormHarness &harness)
+    {
+        QStringList numbers;
+        for (int first : {1, 5}) {
+            QStringList digits;
+            for (int box = first; box < first + 4; ++box) {
+                if (!harness.Box(box)->text().isEmpty())
+                    digits << harness.Box(box)->text();
+            }
+            numbers << digits.join(' ');
+        }
+        return QStringLiteral("Nový príklad: %1 mínus %2. Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")
+            .arg(numbers[0], numbers[1]);
+    }
+    static bool ToldOf(QObject *control, QAccessible::Event type)
+    {
+        return std::any_of(told.cbegin(), told.cend(),
+                           [&](const ToldEvent &event) { return event.object == control && event.type == type; });
+    }
+
     static bool ToldOfDescription(QObject *control)
     {
         return std::any_of(told.cbegin(), told.cend(), [&](const ToldEvent &event) {

@@ -1,4 +1,4 @@
-#include "FormHarness.h"
+#include "WindowChecks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,6 +112,80 @@ private slots:
         QCOMPARE(copied.size(), velorim::kGuidanceLines);
         QCOMPARE(copied[velorim::kInstructionLine], QStringLiteral("Odčítaj číslice rádu jednotiek"));
         QCOMPARE(copied[velorim::kInstructionSecondLine], QStringLiteral("a napíš poslednú cifru výsledku."));
+    }
+
+    // Return or Enter with no control focused leads into the enabled answer
+    // box and changes nothing else: no text, no line, no selection.
+    void returnLeadsIntoTheEnabledAnswerBox_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void returnLeadsIntoTheEnabledAnswerBox()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        FormHarness harness;
+        harness.Click(harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        const QStringList before = Screen(harness);
+
+        harness.Press(key, modifiers);
+        QCOMPARE(QApplication::focusWidget(), harness.AnswerBox(1));
+        QCOMPARE(Screen(harness), before);
+        QCOMPARE(harness.SelectedItem(), velorim::kStartUpItem);
+
+        // The learner goes on typing there.
+        harness.Type(harness.RightDigitKey(1));
+        QCOMPARE(harness.EnabledAnswerBox(), velorim::AnswerBox(2));
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    void returnLeadsIntoTheUnitsBoxOfTheNextExercise()
+    {
+        FormHarness harness;
+        for (int order = 0; order < velorim::kOrders; ++order) {
+            harness.Click(harness.AnswerBox(order));
+            harness.Type(harness.RightDigitKey(order));
+        }
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        harness.Press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), harness.AnswerBox(0));
+    }
+
+    // Where a control has the focus, Return is that control's key as before.
+    void returnLeavesTheFocusOfAFocusedControl_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("base item") << 0;
+        QTest::newRow("operand box") << 3;
+        QTest::newRow("panel") << 10;
+    }
+    void returnLeavesTheFocusOfAFocusedControl()
+    {
+        QFETCH(int, tabs);
+        FormHarness harness;
+        for (int step = 0; step < tabs; ++step)
+            harness.Press(Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QStringList before = Screen(harness);
+        harness.Press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(Screen(harness), before);
+    }
+
+    void keepsTheFocusAwayWithOtherKeysAfterARightDigit()
+    {
+        FormHarness harness;
+        harness.Click(harness.AnswerBox(0));
+        harness.Type(harness.RightDigitKey(0));
+        harness.Press(Qt::Key_Return, Qt::ControlModifier);
+        harness.Press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 
 private:
