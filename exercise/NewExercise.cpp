@@ -11,11 +11,15 @@ namespace {
 constexpr int kFirstMinuendBox = 1;
 constexpr int kFirstSubtrahendBox = 5;
 
-void ShowNumber(const ThousandsFirst &digits, int firstBox, ExerciseView &view)
+void WriteDigits(const ThousandsFirst &digits, int firstBox, ExerciseView &view)
 {
     for (int i = 0; i < kOrders; ++i)
         view.SetText(firstBox + i, std::to_string(digits.elements[i]));
-    // Blank the leading zeros; the units box always keeps its digit.
+}
+
+// The units box always keeps its digit.
+void BlankLeadingZeros(const ThousandsFirst &digits, int firstBox, ExerciseView &view)
+{
     for (int i = 0; i < kOrders - 1 && digits.elements[i] == 0; ++i)
         view.SetText(firstBox + i, "");
 }
@@ -37,8 +41,10 @@ void GenerateExercise(ExerciseState &state, RandomSource &random)
 
 void ShowOperands(const ExerciseState &state, ExerciseView &view)
 {
-    ShowNumber(state.Minuend, kFirstMinuendBox, view);
-    ShowNumber(state.Subtrahend, kFirstSubtrahendBox, view);
+    WriteDigits(state.Minuend, kFirstMinuendBox, view);
+    WriteDigits(state.Subtrahend, kFirstSubtrahendBox, view);
+    BlankLeadingZeros(state.Minuend, kFirstMinuendBox, view);
+    BlankLeadingZeros(state.Subtrahend, kFirstSubtrahendBox, view);
 }
 
 void ResetAnswerBoxes(ExerciseView &view)
