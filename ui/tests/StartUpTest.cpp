@@ -35,6 +35,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), harness.Item(3));
     }
 
+    void refersToTheWindowAsFormOneFromBeforeItsLayoutIsLoaded()
+    {
+        // Every event that reaches the window while it is built, the first
+        // control's arrival among them, finds Form1 already referring to it.
+        class FormOneWatch : public QObject {
+        public:
+            int events = 0;
+            int eventsWithoutFormOne = 0;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (auto *form = qobject_cast<TForm1 *>(watched)) {
+                    ++events;
+                    if (Form1 != form)
+                        ++eventsWithoutFormOne;
+                }
+                return QObject::eventFilter(watched, event);
+            }
+        } watch;
+        QVERIFY(Form1 == nullptr);
+        qApp->installEventFilter(&watch);
+        FormHarness harness;
+        qApp->removeEventFilter(&watch);
+
+        QVERIFY(watch.events > 0);
+        QCOMPARE(watch.eventsWithoutFormOne, 0);
+        QCOMPARE(Form1, &harness.Form());
+    }
+
     void placesEveryControlWhereTheLayoutPutsIt_data()
     {
         QTest::addColumn<QString>("name");
