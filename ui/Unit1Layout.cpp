@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr QPoint kWindowPosition{192, 114};
@@ -37,6 +39,8 @@ QLineEdit *NewBox(QWidget *client, int number, int left, int top)
     box->setObjectName(QStringLiteral("Edit%1").arg(number));
     box->setGeometry(left, top, kBoxWidth, kBoxHeight);
     box->setFont(velorim::LayoutFont(velorim::kBoxFontHeight));
+    // A long paste must arrive whole, to be judged as what the learner put in.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
