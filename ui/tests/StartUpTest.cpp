@@ -37,8 +37,8 @@ private slots:
 
     void refersToTheWindowAsFormOneFromBeforeItsLayoutIsLoaded()
     {
-        // Every event that reaches the window while it is built, the first
-        // control's arrival among them, finds Form1 already referring to it.
+        // Every event that reaches the window while its layout is built and
+        // FormCreate runs finds Form1 already referring to it.
         class FormOneWatch : public QObject {
         public:
             int events = 0;
