@@ -15,7 +15,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
 
     const auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
     Form1->show();
     const int exitCode = QApplication::exec();
     Form1 = nullptr;

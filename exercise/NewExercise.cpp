@@ -8,16 +8,18 @@
 namespace velorim {
 namespace {
 
-constexpr int kFirstMinuendBox = 1;
-constexpr int kFirstSubtrahendBox = 5;
-
-void ShowNumber(const ThousandsFirst &digits, int firstBox, ExerciseView &view)
+void WriteDigits(const ThousandsFirst &digits, Row row, ExerciseView &view)
 {
-    for (int i = 0; i < kOrders; ++i)
-        view.SetText(firstBox + i, std::to_string(digits.elements[i]));
-    // Blank the leading zeros; the units box always keeps its digit.
-    for (int i = 0; i < kOrders - 1 && digits.elements[i] == 0; ++i)
-        view.SetText(firstBox + i, "");
+    for (int order = kOrders - 1; order >= 0; --order)
+        view.SetText(BoxAt(row, order), std::to_string(digits.ofOrder(order)));
+}
+
+// From the thousands down to the first digit that is not 0; the units box
+// always keeps its digit.
+void BlankLeadingZeros(const ThousandsFirst &digits, Row row, ExerciseView &view)
+{
+    for (int order = kOrders - 1; order > 0 && digits.ofOrder(order) == 0; --order)
+        view.SetText(BoxAt(row, order), "");
 }
 
 } // namespace
@@ -37,8 +39,10 @@ void GenerateExercise(ExerciseState &state, RandomSource &random)
 
 void ShowOperands(const ExerciseState &state, ExerciseView &view)
 {
-    ShowNumber(state.Minuend, kFirstMinuendBox, view);
-    ShowNumber(state.Subtrahend, kFirstSubtrahendBox, view);
+    WriteDigits(state.Minuend, Row::Minuend, view);
+    WriteDigits(state.Subtrahend, Row::Subtrahend, view);
+    BlankLeadingZeros(state.Minuend, Row::Minuend, view);
+    BlankLeadingZeros(state.Subtrahend, Row::Subtrahend, view);
 }
 
 void ResetAnswerBoxes(ExerciseView &view)

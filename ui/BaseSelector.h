@@ -9,8 +9,9 @@ class QRadioButton;
 
 namespace velorim {
 
-// A captioned column of radio items with exactly one selected. Only the
-// selected item is a Tab stop; the arrow keys step through the items with
+// A captioned column of radio items with exactly one selected. Each item
+// takes clicks over its whole area. Only the selected item is a Tab stop and
+// only it ever has the focus; the arrow keys step through the items with
 // wrap-around.
 class BaseSelector : public QGroupBox {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "GuidancePanel.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -15,6 +16,13 @@ GuidancePanel::GuidancePanel(int lineCount, QWidget *parent) : QPlainTextEdit(pa
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // With no scroll bar nothing would show that lines had scrolled out of
+    // view, and only empty lines lie below the guidance: the view stays at
+    // line 0 whatever the wheel, the keys or a mouse selection ask for. The
+    // caret still moves through every line.
+    QScrollBar *lines = verticalScrollBar();
+    connect(lines, &QScrollBar::rangeChanged, lines, [lines] { lines->setRange(0, 0); });
+    lines->setRange(0, 0);
 }
 
 void GuidancePanel::SetLine(int line, const QString &text)

@@ -5,7 +5,8 @@
 namespace velorim {
 
 // A read-only panel of a fixed number of lines; the learner can select and
-// copy its text. Long lines wrap instead of scrolling.
+// copy its text. Long lines wrap instead of scrolling, and the view always
+// starts at the first line.
 class GuidancePanel : public QPlainTextEdit {
     Q_OBJECT
 public:

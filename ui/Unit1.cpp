@@ -26,6 +26,8 @@ velorim::Drill DrillOn(TForm1 &form)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    // The program-wide reference holds the window from its creation on.
+    Form1 = this;
     LoadLayout();
     NameControlsForScreenReaders();
     ConnectEvents();

@@ -22,7 +22,8 @@ class GuidancePanel;
 class TForm1 : public QWidget, public velorim::ExerciseView {
     Q_OBJECT
 public:
-    // Loads the whole layout, then runs FormCreate; the window is not shown yet.
+    // Makes Form1 refer to the new window, loads the whole layout, then runs
+    // FormCreate; the window is not shown yet.
     explicit TForm1(QWidget *parent = nullptr);
 
     velorim::BaseSelector *RadioGroup1;

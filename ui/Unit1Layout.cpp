@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 using namespace velorim;
@@ -24,6 +26,8 @@ QLineEdit *NewBox(QWidget *client, int number)
     box->setObjectName(QStringLiteral("Edit%1").arg(number));
     box->setGeometry(geometry::BoxRect(number));
     box->setFont(LayoutFont(kBoxFontHeight));
+    // A long paste must arrive whole, to be judged as what the learner put in.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

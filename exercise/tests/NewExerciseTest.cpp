@@ -6,6 +6,9 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velorim::testing {
 namespace {
@@ -101,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         BlankingCase{"RowsIndependent", {{3, 0, 0, 1}}, {{0, 0, 4, 2}}, {"3", "0", "0", "1", "", "", "4", "2"}},
         BlankingCase{"FullRows", {{9, 8, 7, 6}}, {{1, 0, 3, 0}}, {"9", "8", "7", "6", "1", "0", "3", "0"}}),
     [](const auto &instance) { return std::string(instance.param.name); });
+
+TEST(ShowOperands, WritesEveryDigitBeforeBlankingTheLeadingZeros)
+{
+    ExerciseState state;
+    state.Minuend = {{0, 0, 5, 1}};
+    state.Subtrahend = {{0, 0, 0, 3}};
+    FakeView view(FakeView::Reports::Immediately);
+
+    ShowOperands(state, view);
+
+    const std::vector<std::pair<int, std::string>> expected{
+        {1, "0"}, {2, "0"}, {3, "5"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "3"},
+        {1, ""},  {2, ""},  {5, ""},  {6, ""},  {7, ""},
+    };
+    EXPECT_EQ(view.textCalls, expected);
+}
 
 TEST(ResetAnswerBoxes, EmptiesAllAnswerBoxesAndEnablesTheUnitsBoxAlone)
 {

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("a letter") << "a";
         QTest::newRow("an accented letter") << "č";
         QTest::newRow("a blank") << " ";
+        QTest::newRow("100,000 digits") << QString(100000, QLatin1Char('3'));
     }
     void rejectsWhatIsNotOneDigit()
     {
@@ -102,8 +103,13 @@ private slots:
         FormHarness harness;
         QLineEdit *units = harness.AnswerBox(0);
         harness.Click(units);
+        QStringList changes;
+        connect(units, &QLineEdit::textChanged, this, [&changes](const QString &text) { changes << text; });
         QGuiApplication::clipboard()->setText(pasted);
         harness.Press(Qt::Key_V, Qt::ControlModifier);
+
+        // The paste arrived whole; the check emptied the box inside that change.
+        QVERIFY(changes.contains(pasted));
 
         QCOMPARE(units->text(), QString());
         QCOMPARE(QApplication::focusWidget(), units);

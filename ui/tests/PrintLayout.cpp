@@ -29,5 +29,8 @@ int main()
     PrintRect("units_answer", geometry::BoxRect(AnswerBox(0)));
     PrintRect("minuend_units", geometry::BoxRect(BoxAt(Row::Minuend, 0)));
     std::printf("column_pitch=%d orders=%d\n", geometry::kColumnPitch, kOrders);
+    PrintRect("selector", geometry::kRadioGroup1);
+    PrintRect("first_item", geometry::ItemRect(0));
+    std::printf("base_items=%d\n", kBaseItems);
     return 0;
 }

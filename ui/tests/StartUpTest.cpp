@@ -25,6 +25,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), harness.Item(velorim::kStartUpItem));
     }
 
+    void refersToTheWindowAsFormOneFromBeforeItsLayoutIsLoaded()
+    {
+        // Every event that reaches the window while its layout is built and
+        // FormCreate runs finds Form1 already referring to it.
+        class FormOneWatch : public QObject {
+        public:
+            int events = 0;
+            int eventsWithoutFormOne = 0;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (auto *form = qobject_cast<TForm1 *>(watched)) {
+                    ++events;
+                    if (Form1 != form)
+                        ++eventsWithoutFormOne;
+                }
+                return QObject::eventFilter(watched, event);
+            }
+        } watch;
+        QVERIFY(Form1 == nullptr);
+        qApp->installEventFilter(&watch);
+        FormHarness harness;
+        qApp->removeEventFilter(&watch);
+
+        QVERIFY(watch.events > 0);
+        QCOMPARE(watch.eventsWithoutFormOne, 0);
+        QCOMPARE(Form1, &harness.Form());
+    }
+
     void placesEveryControlWhereTheLayoutPutsIt_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the program on a real X server of its own, takes a screenshot of the
-# window and checks a few pixels that only the intended layout gives. With a
+# window and checks a few pixels that only the intended layout gives; then
+# clicks the base selector with xdotool and checks which item shows selected. With a
 # whole-number SCALE the program runs at that scale factor, and every place and
 # size of the layout is expected that many times larger on the screen.
 # PRINT_LAYOUT prints the layout's places (ui/tests/PrintLayout.cpp).
@@ -52,13 +53,15 @@ area() {
     echo "$(($1 * scale))x$(($2 * scale))+$(($3 * scale))+$(($4 * scale))"
 }
 
+# The capture of the window that the checks below look at.
+image=$screenshot
 # Mean brightness of a rectangle of the window, 0 (black) to 255 (white).
 brightness() {
-    convert "$screenshot" -crop "$1" +repage -colorspace Gray -format '%[fx:int(255*mean+0.5)]' info:
+    convert "$image" -crop "$1" +repage -colorspace Gray -format '%[fx:int(255*mean+0.5)]' info:
 }
 # Share of dark pixels in a rectangle, in percent.
 dark_share() {
-    convert "$screenshot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
+    convert "$image" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:int(100*mean+0.5)]' info:
 }
 
@@ -115,4 +118,50 @@ rule_end=$((label2_left + label2_width))
 [ "$(dark_share "$(area $((minuend_units_width - 8)) $((minuend_units_height - 8)) \
     $((minuend_units_left + 4)) $((minuend_units_top + 4)))")" -gt 0 ] || fail "no digit in the minuend's units box"
 
-echo "The window shows the layout; screenshot: $screenshot"
+# The base items take clicks over their whole area: clicks far right of an
+# item's text and on its top and bottom rows select it, a right click selects
+# nothing. The round mark lies about 6 pixels right of an item's left edge and
+# half its height down.
+items_left=$((selector_left + first_item_left))
+items_top=$((selector_top + first_item_top))
+image=$work/clicked.png
+capture() {
+    import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$image"
+}
+mark_is_filled() {
+    [ "$(brightness "$(area 3 3 $((items_left + 6)) $((items_top + 15 + first_item_height * $1)))")" -lt 160 ]
+}
+# BUTTON ITEM X Y: a click at X,Y of base item ITEM, in layout pixels from its top-left corner.
+click_item() {
+    xdotool mousemove --window "$window" $(((items_left + $3) * scale)) \
+        $(((items_top + first_item_height * $2 + $4) * scale)) click "$1"
+}
+selected_items() {
+    capture
+    local selected=
+    for ((item = 0; item < base_items; item++)); do
+        mark_is_filled "$item" && selected="$selected$item"
+    done
+    echo "$selected"
+}
+expect_selected() {
+    local now= deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        now=$(selected_items)
+        [ "$now" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: the selector shows item(s) '$now' selected instead of $1"
+}
+expect_selected 3 "at start"
+click_item 1 0 $((first_item_width - 3)) $((first_item_height / 2))
+expect_selected 0 "a click at the right end of item 0"
+click_item 1 8 60 0
+expect_selected 8 "a click on the top row of item 8"
+click_item 1 6 $((first_item_width - 11)) $((first_item_height - 1))
+expect_selected 6 "a click on the bottom row of item 6, right of its text"
+click_item 3 2 60 $((first_item_height / 2))
+sleep 0.5
+expect_selected 6 "a right click on item 2"
+
+echo "The window shows the layout and its base items take whole-item clicks; screenshot: $screenshot"

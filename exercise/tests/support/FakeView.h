@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velorim::testing {
 
@@ -38,6 +40,8 @@ public:
     int itemIndex = 3;
     std::array<int, kGuidanceLines> lineWrites{};
     int deepestNesting = 0;
+    // Every call of SetText in order, also those that change nothing.
+    std::vector<std::pair<int, std::string>> textCalls;
 
     // The learner puts `text` into an answer box (typing, pasting, deleting):
     // a change that is always reported.
@@ -51,6 +55,7 @@ public:
 
     void SetText(int box, std::string_view text) override
     {
+        textCalls.emplace_back(box, text);
         if (screen.text[box] == text)
             return;
         screen.text[box] = std::string(text);

@@ -20,7 +20,6 @@ public:
     FormHarness()
     {
         form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
         form_->show();
         opened_ = QTest::qWaitForWindowActive(form_.get());
     }
