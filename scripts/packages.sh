@@ -9,6 +9,8 @@ BUILD_PACKAGES+=(qt6-base-dev)
 TEST_PACKAGES+=(xvfb xdotool imagemagick)
 # The accessibility test turns accessibility on through Qt's platform interface.
 TEST_PACKAGES+=(qt6-base-private-dev)
+# The layout's face where "MS Sans Serif" is missing.
+BUILD_PACKAGES+=(fonts-dejavu-core)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)

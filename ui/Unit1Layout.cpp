@@ -5,10 +5,10 @@
 #include "GuidancePanel.h"
 #include "GuidanceTexts.h"
 #include "LayoutFonts.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -66,7 +66,7 @@ void TForm1::LoadLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velorim"));
-    setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
+    setWindowIcon(QIcon(velorim::Picture(QStringLiteral(":/velorim.png"))));
     setFont(velorim::LayoutFont(velorim::kWindowFontHeight));
 
     // The controls keep their places on a client of fixed size; a smaller
@@ -117,7 +117,7 @@ void TForm1::LoadLayout()
 
     // The banner at its own size from the top-left corner; its two white
     // bottom rows fall outside the control.
-    Image1 = new velorim::Banner(QPixmap(QStringLiteral(":/banner.png")), client);
+    Image1 = new velorim::Banner(velorim::Picture(QStringLiteral(":/banner.png")), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(40, 8, 529, 49);
 
