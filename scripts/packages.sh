@@ -14,6 +14,10 @@ BUILD_PACKAGES+=(fonts-dejavu-core)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
+# Key-to-repaint timing through XTest and XDamage, and a session bus per launch.
+BENCH_PACKAGES+=(libxtst-dev libxdamage-dev dbus-daemon)
+# Drill programs measured beside Velorim by bench/run.sh peers.
+PEER_PACKAGES=(kbruch gcompris-qt)
 MEMCHECK_PACKAGES=(valgrind)
 COVERAGE_PACKAGES=(gcovr)
 
