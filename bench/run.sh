@@ -143,10 +143,12 @@ key_to_repaint() {
     local results
     results=$(mktemp)
     start_xvfb
+    local status=0
     DISPLAY=$display QT_QPA_PLATFORM=xcb dbus-run-session -- \
-        "$build/key_to_repaint" 300 "$build/app/velorim" >"$results"
+        "$build/key_to_repaint" 300 "$build/app/velorim" >"$results" || status=$?
     kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
+    [ "$status" -eq 0 ] || { echo "key_to_repaint failed" >&2; rm -f "$results"; exit 1; }
     local kind
     echo "key press to repaint (ms)     digits   median      p95      max"
     for kind in all wrong right; do
