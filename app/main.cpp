@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <memory>
 
@@ -12,7 +11,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Velorim"));
     // Lets the desktop match the running window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorim"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
 
     const auto form = std::make_unique<TForm1>();
     Form1->show();

@@ -43,6 +43,8 @@ void RightDigitInVelorim::Prepare()
     const int box = harness_.EnabledAnswerBox();
     right_ = harness_.RightDigitKey(OrderOfBox(box));
     harness_.Box(box)->setFocus();
+    // The focus frame's repaint belongs to the click, not to the digit.
+    QCoreApplication::processEvents();
 }
 
 void RightDigitInVelorim::TypeDigit()

@@ -20,7 +20,7 @@ logic_time() {
 }
 
 # Instructions that callgrind counts for the given command, the start of the
-# process included.
+# process included, unless callgrind options before the command select less.
 instructions_of() {
     local profile
     profile=$(mktemp)
@@ -45,48 +45,121 @@ logic_instructions() {
 # baseline once.
 rounds=15
 
-# The median of the numbers on standard input.
-median() {
-    sort -g | awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
-}
-
 # Prints one row of a comparison: what, program's median, baseline's median, ratio.
 compare_row() {
     awk -v what="$1" -v program="$2" -v baseline="$3" \
         'BEGIN { printf "%-28s %12s %12s %8.3f\n", what, program, baseline, program / baseline }'
 }
 
-# From launch to the window mapped on a virtual X server, and the peak memory:
-# Velorim against a window of the same size with one label, alternately, after
-# one warm-up round that is not counted. map_watch (bench/MapWatch.cpp) starts
-# each program itself and lets it run 500 ms past the mapping to draw.
-startup() {
-    local display_file results server display round
+# The lower quartile, median and upper quartile of the numbers on standard input.
+quartiles() {
+    sort -g | awk '{ value[NR] = $1 }
+        function at(share) { return value[int(share * (NR - 1) + 0.5) + 1] }
+        END { print at(0.25), at(0.5), at(0.75) }'
+}
+
+# Starts a virtual X server of its own (1280 x 1024 x 24, no window manager)
+# and sets display and xvfb_pid.
+start_xvfb() {
+    local display_file
     display_file=$(mktemp)
-    results=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    server=$!
+    xvfb_pid=$!
     until [ -s "$display_file" ]; do
-        kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
         sleep 0.1
     done
     display=":$(head -n 1 "$display_file")"
+    rm -f "$display_file"
+}
+
+# From launch to the window mapped, and the peak memory, of each program named
+# NAME=PATH, in turn in every round, after one warm-up round that is not
+# counted, on a virtual X server of its own. map_watch (bench/MapWatch.cpp)
+# starts each program itself and lets it run SETTLE_MS past the mapping to
+# draw. Every run has a session bus of its own, as in a desktop session:
+# without one, every Qt program would start dbus-launch itself and wait for it.
+# Ratios are to the program named first. Settings that a program writes go to
+# a folder of the comparison, so that every counted run starts alike.
+# Usage: launch_comparison SETTLE_MS NAME=PATH...
+launch_comparison() {
+    local settle=$1
+    shift
+    local results home round entry name measured reference
+    results=$(mktemp)
+    home=$(mktemp -d)
+    start_xvfb
     for round in $(seq 0 "$rounds"); do
-        for program in app/velorim bench/label_window; do
-            local measured
-            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/map_watch" 500 "$build/$program" 2>/dev/null)
-            [ "$round" -eq 0 ] || echo "$program $measured" >>"$results"
+        for entry in "$@"; do
+            name=${entry%%=*}
+            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_CONFIG_HOME=$home/config \
+                XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+                dbus-run-session -- "$bench/map_watch" "$settle" "${entry#*=}" 2>/dev/null) \
+                || { echo "$name did not open its window" >&2; continue; }
+            [ "$round" -eq 0 ] || echo "$name $measured" >>"$results"
         done
     done
-    kill "$server"
-    echo "medians of $rounds rounds       Velorim   label window    ratio"
-    compare_row "launch to mapped (ms)" \
-        "$(awk '$1 == "app/velorim" { print $2 }' "$results" | median)" \
-        "$(awk '$1 == "bench/label_window" { print $2 }' "$results" | median)"
-    compare_row "peak resident memory (kB)" \
-        "$(awk '$1 == "app/velorim" { print $3 }' "$results" | median)" \
-        "$(awk '$1 == "bench/label_window" { print $3 }' "$results" | median)"
-    rm -f "$display_file" "$results"
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    reference=${1%%=*}
+    echo "medians of $rounds rounds (lower-upper quartile); ratios to $reference"
+    printf '%-16s %28s %8s %32s %8s\n' program "launch to mapped (ms)" ratio "peak resident memory (kB)" ratio
+    for entry in "$@"; do
+        name=${entry%%=*}
+        awk -v name="$name" -v reference="$reference" \
+            -v times="$(awk -v n="$name" '$1 == n { print $2 }' "$results" | quartiles)" \
+            -v sizes="$(awk -v n="$name" '$1 == n { print $3 }' "$results" | quartiles)" \
+            -v reference_times="$(awk -v n="$reference" '$1 == n { print $2 }' "$results" | quartiles)" \
+            -v reference_sizes="$(awk -v n="$reference" '$1 == n { print $3 }' "$results" | quartiles)" \
+            'BEGIN {
+                split(times, t, " "); split(sizes, s, " ")
+                split(reference_times, rt, " "); split(reference_sizes, rs, " ")
+                printf "%-16s %10.1f (%6.1f-%6.1f) %8.2f %12d (%8d-%8d) %8.2f\n",
+                    name, t[2], t[1], t[3], t[2] / rt[2], s[2], s[1], s[3], s[2] / rs[2]
+            }'
+    done
+    rm -rf "$results" "$home"
+}
+
+# Velorim against an empty window of the same size and one with a label.
+startup() {
+    launch_comparison 500 "empty-window=$bench/empty_window" "Velorim=$build/app/velorim" \
+        "label-window=$bench/label_window"
+}
+
+# Velorim against two drill programs from Debian on other Qt stacks: KBruch
+# (fractions, Qt 5 and KDE Frameworks) and GCompris (an activity suite on Qt
+# Quick). Installed here, as they are not needed for anything else.
+peers() {
+    ensure_packages "${PEER_PACKAGES[@]}"
+    local games_path="$PATH:/usr/games"
+    launch_comparison 500 "Velorim=$build/app/velorim" "kbruch=$(PATH=$games_path command -v kbruch)" \
+        "gcompris-qt=$(PATH=$games_path command -v gcompris-qt)"
+}
+
+# From the key press to the repaint on the X server: Velorim on a virtual X
+# server, with digits typed through XTest as the learner types them, wrong
+# ones and right ones, timed by key_to_repaint (bench/KeyToRepaint.cpp) to the
+# first damage of the window.
+key_to_repaint() {
+    local results
+    results=$(mktemp)
+    start_xvfb
+    local status=0
+    DISPLAY=$display QT_QPA_PLATFORM=xcb dbus-run-session -- \
+        "$bench/key_to_repaint" 300 "$build/app/velorim" >"$results" || status=$?
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    [ "$status" -eq 0 ] || { echo "key_to_repaint failed" >&2; rm -f "$results"; exit 1; }
+    local kind
+    echo "key press to repaint (ms)     digits   median      p95      max"
+    for kind in all wrong right; do
+        awk -v kind="$kind" 'kind == "all" || $1 == kind { print $2 }' "$results" | sort -g | awk -v kind="$kind" \
+            '{ value[NR] = $1 }
+             END { printf "%-28s %6d %8.2f %8.2f %8.2f\n", kind " digits", NR,
+                   value[int(0.5 * (NR - 1) + 0.5) + 1], value[int(0.95 * (NR - 1) + 0.5) + 1], value[NR] }'
+    done
+    rm -f "$results"
 }
 
 # One handled digit on the offscreen platform: Velorim's window (a wrong digit,
@@ -110,14 +183,17 @@ keystroke() {
 }
 
 # The same keystrokes in instructions: 100 and 1,100 digits of each workload,
-# the difference divided by 1,000, which leaves out the start and the opening
-# of the window. Only the right digits' exercises vary from run to run.
+# the difference divided by 1,000, which leaves out the first digits. Only the
+# typing of the digits is counted (TypeDigit, the key and the events it posts),
+# not the driver's preparation between them. Only the right digits' exercises
+# vary from run to run.
 keystroke_instructions() {
     local workload short long per_key baseline=""
+    local digit_only=(--collect-atstart=no "--toggle-collect=*::TypeDigit()")
     echo "instructions per digit        Velorim  QLineEdit    ratio"
     for workload in lineedit wrong right; do
-        short=$(QT_QPA_PLATFORM=offscreen instructions_of "$bench/keystroke_driver" "$workload" 100)
-        long=$(QT_QPA_PLATFORM=offscreen instructions_of "$bench/keystroke_driver" "$workload" 1100)
+        short=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 100)
+        long=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 1100)
         per_key=$(( (long - short) / 1000 ))
         case "$workload" in
         lineedit) baseline=$per_key ;;
@@ -127,7 +203,7 @@ keystroke_instructions() {
     done
 }
 
-all_sections=(logic-time logic-instructions startup keystroke keystroke-instructions)
+all_sections=(logic-time logic-instructions startup keystroke keystroke-instructions key-to-repaint peers)
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=("${all_sections[@]}")
 
@@ -139,6 +215,8 @@ for section in "${sections[@]}"; do
     startup) startup ;;
     keystroke) keystroke ;;
     keystroke-instructions) keystroke_instructions ;;
+    key-to-repaint) key_to_repaint ;;
+    peers) peers ;;
     *)
         echo "unknown section '$section'; sections: ${all_sections[*]}" >&2
         exit 2

@@ -14,9 +14,15 @@ TEST_PACKAGES+=(qt6-base-private-dev)
 # manager, and reads the window through the AT-SPI bindings of Debian's Python.
 TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
     python3 python3-pyatspi openbox procps)
+# The layout's face where "MS Sans Serif" is missing.
+BUILD_PACKAGES+=(fonts-dejavu-core)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
+# Key-to-repaint timing through XTest and XDamage, and a session bus per launch.
+BENCH_PACKAGES+=(libxtst-dev libxdamage-dev dbus-daemon)
+# Drill programs measured beside Velorim by bench/run.sh peers.
+PEER_PACKAGES=(kbruch gcompris-qt)
 MEMCHECK_PACKAGES=(valgrind)
 FORMAT_PACKAGES=(clang-format-14 git)
 COVERAGE_PACKAGES=(gcovr)

@@ -7,10 +7,10 @@
 #include "LayoutFonts.h"
 #include "Unit1Geometry.h"
 #include "WindowTexts.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -65,7 +65,7 @@ void TForm1::LoadLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/velorim.png")));
+    setWindowIcon(QIcon(Picture(QStringLiteral(":/velorim.png"))));
     setFont(LayoutFont(kWindowFontHeight));
 
     // The controls keep their places on a client of fixed size; a smaller
@@ -114,7 +114,7 @@ void TForm1::LoadLayout()
 
     // The banner at its own size from the top-left corner; its two white
     // bottom rows fall outside the control.
-    Image1 = new Banner(QPixmap(QStringLiteral(":/banner.png")), client);
+    Image1 = new Banner(Picture(QStringLiteral(":/banner.png")), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(geometry::kImage1);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package holds exactly the expected files and depends on the Qt 6
-# libraries that the program links.
+# libraries that the program links and on the window's face.
 # Usage: check-deb-package.sh BUILD_DIR PROGRAM EXPECTED_LIST VERSION
 set -euo pipefail
 build=$1 program=$2 expected=$3 version=$4
@@ -21,7 +21,7 @@ package_version=$(dpkg-deb --field "$deb" Version)
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eq "(^|, )$library( |,|$)" <<< "$depends" \
-        || { echo "Depends does not name $library" >&2; exit 1; }
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
+    grep -Eq "(^|, )$package( |,|$)" <<< "$depends" \
+        || { echo "Depends does not name $package" >&2; exit 1; }
 done

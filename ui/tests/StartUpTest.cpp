@@ -7,10 +7,45 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <link.h>
+
+namespace {
+
+// The image-format plugins that this process has loaded.
+QStringList LoadedImagePlugins()
+{
+    QStringList plugins;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *found) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name);
+            if (path.contains(QStringLiteral("/imageformats/")))
+                static_cast<QStringList *>(found)->append(path);
+            return 0;
+        },
+        &plugins);
+    return plugins;
+}
+
+} // namespace
+
 // The window as it opens, and the properties its layout gives every control.
 class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
+    // Runs first: any picture loaded the usual way, here or in a test before,
+    // loads the plugins. Checked before the window is first painted, as the
+    // style draws the base selector's frame from a picture of its own.
+    void loadsThePicturesWithoutImagePlugins()
+    {
+        TForm1 form;
+        QVERIFY(!form.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(LoadedImagePlugins(), QStringList());
+        // The check sees the plugins that a picture loaded the usual way brings in.
+        QVERIFY(!QImage(QStringLiteral(":/banner.png")).isNull());
+        QVERIFY(!LoadedImagePlugins().isEmpty());
+    }
+
     void opensWithTheFirstExerciseInBaseFive()
     {
         FormHarness harness;
@@ -115,6 +150,32 @@ private slots:
             QCOMPARE(harness.Box(box)->isEnabled(), !velorim::IsAnswerBox(box) || box == velorim::AnswerBox(0));
         }
         QVERIFY(harness.Panel()->isReadOnly());
+    }
+
+    // The face is found as asked for, not replaced by one that the font
+    // system searches out for a missing face.
+    void drawsEveryTextInTheLayoutFace()
+    {
+        FormHarness harness;
+        const QString face = velorim::LayoutFamily();
+        QVERIFY2(face == QStringLiteral("MS Sans Serif") || face == QStringLiteral("DejaVu Sans"), qPrintable(face));
+        const QList<QWidget *> controls{&harness.Form(),           harness.Named<QLabel>("Label1"),
+                                        harness.Named<QLabel>("Label2"), harness.Named<QLabel>("Label3"),
+                                        harness.Selector(),        harness.Item(3),
+                                        harness.Panel(),           harness.Box(1),
+                                        harness.Box(12)};
+        for (QWidget *control : controls) {
+            QCOMPARE(control->font().family(), face);
+            QCOMPARE(QFontInfo(control->font()).family(), face);
+        }
+    }
+
+    void stretchesTheRuleOverItsWidth()
+    {
+        FormHarness harness;
+        auto *rule = harness.Named<QLabel>("Label2");
+        const int drawn = QFontMetrics(rule->font()).horizontalAdvance(rule->text());
+        QVERIFY2(drawn >= rule->width() - 6 && drawn <= rule->width() + 6, qPrintable(QString::number(drawn)));
     }
 
     void showsTheBannerAtItsOwnSizeFromTheTopLeft()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace velorim {
+
+// A PNG picture compiled into the program (":/banner.png", ":/velorim.png").
+QPixmap Picture(const QString &resource);
+
+} // namespace velorim
