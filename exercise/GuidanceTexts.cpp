@@ -21,7 +21,9 @@ std::string Joined(std::initializer_list<std::string_view> pieces)
 
 std::string OrderName(int order)
 {
-    return order == 0 ? "rádu jednotiek" : Joined({Number(order), ". rádu"});
+    if (order == 0)
+        return "rádu jednotiek";
+    return Joined({Number(order), ". rádu"});
 }
 
 std::string InstructionFirstHalf(int order)
