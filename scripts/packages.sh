@@ -9,6 +9,12 @@ BUILD_PACKAGES+=(qt6-base-dev)
 TEST_PACKAGES+=(xvfb xdotool imagemagick)
 # The accessibility test turns accessibility on through Qt's platform interface.
 TEST_PACKAGES+=(qt6-base-private-dev)
+# The packaged build takes Debian's hardening flags and reads its dependencies
+# from the linked libraries; its tests compose a software catalog, run lintian,
+# draw the SVG icon, read the window's class, list tracked files and look up
+# the installed manual pages.
+BUILD_PACKAGES+=(dpkg-dev file)
+TEST_PACKAGES+=(appstream-compose lintian librsvg2-bin x11-utils git man-db)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
