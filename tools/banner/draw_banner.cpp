@@ -121,7 +121,7 @@ QImage drawIcon(QFont font, int size)
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // A frame of whole pixels, its stroke centred on the sheet's edge.
+    // A frame a whole number of pixels wide, lying just inside the edge.
     const int frameWidth = std::max(1, scaled(1, scale));
     painter.setPen(QPen(IconFrame, frameWidth));
     painter.setBrush(Qt::white);
