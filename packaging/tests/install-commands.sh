@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the README's install, package and remove commands as written, in their
-# order, in a fresh clone of the project: the install into /usr/local goes
-# into a temporary DESTDIR, the package is installed and removed for real with
-# apt. The package may add nothing but its own files, and removing it must
-# leave the system as it was before. Needs root; the project must be a git
-# checkout (the clone takes its committed state).
+# order, in a fresh clone of the project, for real: the install into
+# /usr/local and its removal must leave no file behind; the package may add
+# nothing but its own files, and removing it with apt must leave the system as
+# it was before. Needs root; the project must be a git checkout (the clone
+# takes its committed state).
 # Usage: install-commands.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -21,9 +21,25 @@ if dpkg-query -W -f='${Status}' velorim 2>/dev/null | grep -qv 'not-installed'; 
     echo "velorim is already installed here; remove it first (apt purge velorim)" >&2
     exit 1
 fi
+if [ -e /usr/local/bin/velorim ]; then
+    echo "velorim is already installed in /usr/local; remove it first" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Takes away the folders that the /usr/local install made (and the caches
+# that triggers then wrote into them), once they are otherwise empty.
+cleanup() {
+    if [ -f "$work/local-folders" ]; then
+        find /usr/local -xdev -depth -type d | while IFS= read -r folder; do
+            grep -qxF "$folder" "$work/local-folders" && continue
+            rm -f "$folder/mimeinfo.cache" "$folder/icon-theme.cache"
+            rmdir "$folder" 2>/dev/null || true
+        done
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 clone="$work/velorim"
 git clone --quiet "$source_dir" "$clone"
 
@@ -31,31 +47,40 @@ git clone --quiet "$source_dir" "$clone"
 commands=$(awk '/^## /{ installing = ($0 == "## Installing") }
                 installing && /^```/{ inside = !inside; next }
                 installing && inside && NF' "$clone/README.md")
-for expected in 'cmake --install build' 'apt install ./build/velorim_*.deb' 'apt remove velorim'; do
+for expected in 'cmake --install build' 'xargs rm -f < build/install_manifest.txt' \
+        'apt install ./build/velorim_*.deb' 'apt remove velorim'; do
     grep -qF "$expected" <<< "$commands" \
         || { echo "The README's Installing section lacks '$expected'" >&2; exit 1; }
 done
 
 # Every file, folder and link where a package or its removal could leave
-# something; dpkg's and apt's own records are left out, and so are the
-# keyboard maps that X servers of tests running alongside compile.
+# something. Left out: dpkg's and apt's own records, the keyboard maps that X
+# servers of tests running alongside compile, and the caches that the
+# triggers of the desktop's own packages rebuild in every folder of desktop
+# entries or icons (the /usr/local install leaves such folders behind).
 system_listing() {
     find /usr /etc /opt /srv /var/lib /var/opt -xdev \
         \( -path /var/lib/dpkg -o -path /var/lib/apt -o -path /var/lib/ucf -o -path /var/lib/xkb \) \
-        -prune -o -print | LC_ALL=C sort
+        -prune -o ! -name mimeinfo.cache ! -name icon-theme.cache -print | LC_ALL=C sort
 }
 
-stage="$work/stage"
+# The files (not the folders) under /usr/local.
+local_files() {
+    find /usr/local -xdev ! -type d | LC_ALL=C sort
+}
+
 cd "$clone"
 while IFS= read -r command; do
     echo "+ $command"
     case "$command" in
         'apt install '*)
-            dpkg-deb --ctrl-tarfile build/velorim_*.deb | tar -t | LC_ALL=C sort > "$work/control"
-            diff -u <(printf './\n./control\n./md5sums\n') "$work/control" \
+            dpkg-deb --ctrl-tarfile build/velorim_*.deb | tar -t | grep -vx '\./' \
+                | LC_ALL=C sort > "$work/control"
+            diff -u <(printf './control\n./md5sums\n') "$work/control" \
                 || { echo "The package carries scripts that run on install or removal" >&2; exit 1; }
             system_listing > "$work/before"
-            bash -c "$command" < /dev/null
+            # The answer a person gives if apt asks to go on.
+            bash -c "$command" <<< y
             system_listing > "$work/installed"
             # What appeared is the package's files and the folders they need.
             comm -13 "$work/before" "$work/installed" > "$work/added"
@@ -73,7 +98,7 @@ while IFS= read -r command; do
                 || { echo "man -L sk finds $(man -L sk -w velorim) for velorim" >&2; exit 1; }
             ;;
         'apt remove '*)
-            bash -c "$command" < /dev/null
+            bash -c "$command" <<< y
             system_listing > "$work/after"
             diff -u "$work/before" "$work/after" \
                 || { echo "Removing the package did not leave the system as it was" >&2; exit 1; }
@@ -82,18 +107,19 @@ while IFS= read -r command; do
                 || { echo "dpkg still records velorim: $status" >&2; exit 1; }
             ;;
         'cmake --install '*)
-            # Into a temporary stage instead of this machine's /usr/local.
-            DESTDIR="$stage" bash -c "$command" < /dev/null
-            test -x "$stage/usr/local/bin/velorim" \
-                || { echo "The install put no program into $stage/usr/local/bin" >&2; exit 1; }
+            local_files > "$work/local-before"
+            find /usr/local -xdev -type d > "$work/local-folders"
+            bash -c "$command" < /dev/null
+            test -x /usr/local/bin/velorim \
+                || { echo "The install put no program into /usr/local/bin" >&2; exit 1; }
+            ;;
+        'xargs rm '*)
+            bash -c "$command" < /dev/null
+            diff -u "$work/local-before" <(local_files) \
+                || { echo "Removing the /usr/local install did not remove every file" >&2; exit 1; }
             ;;
         *)
             bash -c "$command" < /dev/null
             ;;
     esac
 done <<< "$commands"
-
-# The removal through the install manifest left no file in the stage.
-[ -d "$stage" ] || { echo "Nothing was installed into $stage" >&2; exit 1; }
-leftovers=$(find "$stage" ! -type d)
-[ -z "$leftovers" ] || { echo "Left after removing the /usr/local install:" >&2; echo "$leftovers" >&2; exit 1; }
