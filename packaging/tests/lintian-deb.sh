@@ -13,8 +13,10 @@ rm -f "$deb"
 cmake --build "$build" --target package > /dev/null
 test -f "$deb" || { echo "No package $deb was built" >&2; exit 1; }
 
-# lintian warns on standard error when run as root; only its tags count.
-report=$(lintian --fail-on none --display-info --no-tag-display-limit "$deb" 2>/dev/null)
+# lintian warns on standard error when run as root; only its tags count, but
+# its messages are shown if it cannot check the package at all.
+report=$(lintian --fail-on none --display-info --tag-display-limit 0 "$deb" 2>"$build/lintian.log") \
+    || { cat "$build/lintian.log" >&2; echo "lintian could not check $deb" >&2; exit 1; }
 if grep -E '^[EWIX]: ' <<< "$report"; then
     echo "lintian reports the tags above for $deb" >&2
     exit 1
