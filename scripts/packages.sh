@@ -16,6 +16,12 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbu
     python3 python3-pyatspi openbox procps)
 # The layout's face where "MS Sans Serif" is missing.
 BUILD_PACKAGES+=(fonts-dejavu-core)
+# The packaged build takes Debian's hardening flags and reads its dependencies
+# from the linked libraries; its tests compose a software catalog, run lintian,
+# draw the SVG icon, read the window's class, list tracked files and look up
+# the installed manual pages.
+BUILD_PACKAGES+=(dpkg-dev file)
+TEST_PACKAGES+=(appstream-compose lintian librsvg2-bin x11-utils git man-db)
 # Checks and measurements beside the test suite, each installed by its own script.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# An install holds exactly the expected files, and the icon fits its 32x32 folder.
+# An install holds exactly the expected files, and each icon fits its folder.
 # Usage: check-installed-files.sh BUILD_DIR PROGRAM EXPECTED_LIST
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
@@ -11,6 +11,10 @@ diff -u <(LC_ALL=C sort "$expected") \
     <(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 
 test -x "$root/usr/bin/velorim"
-icon="$root/usr/share/icons/hicolor/32x32/apps/org.example.Velorim.png"
-file --brief "$icon" | grep -q '^PNG image data, 32 x 32,' \
-    || { echo "Not a 32x32 PNG: $(file --brief "$icon")" >&2; exit 1; }
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/org.example.Velorim.png; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    file --brief "$icon" | grep -q "^PNG image data, ${size/x/ x }," \
+        || { echo "Not a $size PNG: $icon: $(file --brief "$icon")" >&2; exit 1; }
+done
+file --brief "$root/usr/share/icons/hicolor/scalable/apps/org.example.Velorim.svg" | grep -q '^SVG' \
+    || { echo "The scalable icon is not an SVG picture" >&2; exit 1; }

@@ -1,5 +1,7 @@
-// Draws the window's banner (banner.png) and the application icon
-// (velorim.png) into the folder named by the only argument.
+// Draws the window's banner (banner.png) and its 32 x 32 application icon
+// (velorim.png) into the first folder named, and the same icon for desktops
+// and software catalogs (48x48.png to 256x256.png and scalable.svg) into the
+// second.
 
 #include "Unit1Geometry.h"
 #include "WindowTexts.h"
@@ -10,9 +12,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -31,9 +36,32 @@ constexpr int BannerPixelSize = 18;
 constexpr int BannerWordSpacing = 2;
 const QPoint BannerBaselineStart(22, 30);
 
-const QSize IconSize(32, 32);
+// The icon as drawn at 32 x 32; every larger size is drawn afresh from these
+// places, each rounded to whole pixels so that edges stay sharp.
+constexpr int IconSize = 32;
 constexpr int IconDigitPixelSize = 10;
 constexpr int IconDigitsRight = 27;
+constexpr double IconCornerRadius = 4;
+const QColor IconFrame(0x70, 0x70, 0x70);
+const QColor IconInk(0x1f, 0x2d, 0x5c);
+const QColor IconAnswerInk(0xc0, 0x1c, 0x28);
+const QRect IconMinusSign(5, 14, 5, 2);
+const QRect IconRule(4, 20, 24, 1);
+
+struct IconNumber
+{
+    int baseline;
+    QString digits;
+    QColor colour;
+};
+const IconNumber IconNumbers[] = {
+    {9, QStringLiteral("52"), IconInk},
+    {18, QStringLiteral("17"), IconInk},
+    {29, QStringLiteral("35"), IconAnswerInk},
+};
+
+// The sizes of the catalog icons beside the window's own.
+constexpr int CatalogIconSizes[] = {48, 64, 128, 256};
 
 QTextStream &errors()
 {
@@ -75,44 +103,132 @@ QImage drawBanner(QFont font)
     return canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly);
 }
 
-// A sheet with a small written subtraction: 52 − 17 over a rule, and 35.
-QImage drawIcon(QFont font)
+int scaled(int length, double scale)
 {
-    const QColor ink(0x1f, 0x2d, 0x5c);
-    const QColor answerInk(0xc0, 0x1c, 0x28);
+    return qRound(length * scale);
+}
 
-    QImage icon(IconSize, QImage::Format_ARGB32);
+QRect scaled(const QRect &rect, double scale)
+{
+    return QRect(scaled(rect.x(), scale), scaled(rect.y(), scale),
+                 scaled(rect.width(), scale), scaled(rect.height(), scale));
+}
+
+// A sheet with a small written subtraction: 52 − 17 over a rule, and 35.
+QImage drawIcon(QFont font, int size)
+{
+    const double scale = double(size) / IconSize;
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(QColor(0x70, 0x70, 0x70));
+    // A frame a whole number of pixels wide, lying just inside the edge.
+    const int frameWidth = std::max(1, scaled(1, scale));
+    painter.setPen(QPen(IconFrame, frameWidth));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
+    const double inset = frameWidth / 2.0;
+    painter.drawRoundedRect(QRectF(inset, inset, size - frameWidth, size - frameWidth),
+                            IconCornerRadius * scale, IconCornerRadius * scale);
 
+    // Every size sets the numbers where the 32-pixel icon has them, so that
+    // all sizes and the SVG show one picture.
     font.setBold(true);
-    painter.setFont(font);
+    font.setPixelSize(IconDigitPixelSize);
     const QFontMetrics metrics(font);
-    const auto rightAligned = [&](int baseline, const QString &digits, const QColor &colour) {
-        painter.setPen(colour);
-        painter.drawText(QPoint(IconDigitsRight - metrics.horizontalAdvance(digits), baseline),
-                         digits);
-    };
-    rightAligned(9, QStringLiteral("52"), ink);
-    rightAligned(18, QStringLiteral("17"), ink);
-    rightAligned(29, QStringLiteral("35"), answerInk);
+    font.setPixelSize(scaled(IconDigitPixelSize, scale));
+    painter.setFont(font);
+    for (const IconNumber &number : IconNumbers) {
+        painter.setPen(number.colour);
+        painter.drawText(QPoint(scaled(IconDigitsRight - metrics.horizontalAdvance(number.digits),
+                                       scale),
+                                scaled(number.baseline, scale)),
+                         number.digits);
+    }
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawRect(5, 14, 5, 2);  // the minus sign
-    painter.drawRect(4, 20, 24, 1); // the rule
+    painter.setBrush(IconInk);
+    painter.drawRect(scaled(IconMinusSign, scale));
+    painter.drawRect(scaled(IconRule, scale));
     painter.end();
     return icon;
+}
+
+QString svgNumber(double value)
+{
+    return QString::number(qRound(value * 100) / 100.0);
+}
+
+// The digits as outlines, so that the picture needs no font where it is shown.
+QString svgPathData(const QPainterPath &path)
+{
+    QStringList commands;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QString point = svgNumber(element.x) + u' ' + svgNumber(element.y);
+        if (element.isMoveTo()) {
+            if (i > 0)
+                commands << QStringLiteral("Z");
+            commands << u'M' + point;
+        } else if (element.isLineTo()) {
+            commands << u'L' + point;
+        } else if (element.isCurveTo()) {
+            const QPainterPath::Element second = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            commands << u'C' + point + u' ' + svgNumber(second.x) + u' ' + svgNumber(second.y)
+                            + u' ' + svgNumber(end.x) + u' ' + svgNumber(end.y);
+            i += 2;
+        }
+    }
+    commands << QStringLiteral("Z");
+    return commands.join(u' ');
+}
+
+QString svgRect(const QRect &rect, const QColor &colour)
+{
+    return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+        .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).arg(colour.name());
+}
+
+// The 32 x 32 drawing as a scalable picture, with the same places and colours.
+QString iconSvg(QFont font)
+{
+    font.setPixelSize(IconDigitPixelSize);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+
+    QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+        "viewBox=\"0 0 %1 %1\">\n").arg(IconSize);
+    svg += QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%1\" rx=\"%2\" "
+                          "fill=\"#ffffff\" stroke=\"%3\"/>\n")
+               .arg(IconSize - 1).arg(IconCornerRadius).arg(IconFrame.name());
+    for (const IconNumber &number : IconNumbers) {
+        QPainterPath outline;
+        outline.addText(QPointF(IconDigitsRight - metrics.horizontalAdvance(number.digits),
+                                number.baseline),
+                        font, number.digits);
+        svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"evenodd\" d=\"%2\"/>\n")
+                   .arg(number.colour.name(), svgPathData(outline));
+    }
+    svg += svgRect(IconMinusSign, IconInk);
+    svg += svgRect(IconRule, IconInk);
+    svg += QStringLiteral("</svg>\n");
+    return svg;
 }
 
 bool save(const QImage &image, const QString &path)
 {
     if (image.save(path, "PNG"))
+        return true;
+    errors() << "draw_banner: cannot write " << path << Qt::endl;
+    return false;
+}
+
+bool save(const QString &text, const QString &path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
         return true;
     errors() << "draw_banner: cannot write " << path << Qt::endl;
     return false;
@@ -128,11 +244,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        errors() << "usage: draw_banner OUTPUT_FOLDER" << Qt::endl;
+    if (arguments.size() != 3) {
+        errors() << "usage: draw_banner WINDOW_FOLDER ICON_FOLDER" << Qt::endl;
         return 2;
     }
-    const QString folder = arguments.at(1);
+    const QString windowFolder = arguments.at(1);
+    const QString iconFolder = arguments.at(2);
 
     const std::optional<QFont> serif = fontFromFile(SerifFontFile, BannerPixelSize);
     const std::optional<QFont> sansBold = fontFromFile(SansBoldFontFile, IconDigitPixelSize);
@@ -142,7 +259,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const bool saved = save(drawBanner(*serif), folder + QStringLiteral("/banner.png"))
-                       && save(drawIcon(*sansBold), folder + QStringLiteral("/velorim.png"));
+    bool saved = save(drawBanner(*serif), windowFolder + QStringLiteral("/banner.png"))
+                 && save(drawIcon(*sansBold, IconSize), windowFolder + QStringLiteral("/velorim.png"));
+    for (const int size : CatalogIconSizes)
+        saved = saved
+                && save(drawIcon(*sansBold, size),
+                        iconFolder + QStringLiteral("/%1x%1.png").arg(size));
+    saved = saved && save(iconSvg(*sansBold), iconFolder + QStringLiteral("/scalable.svg"));
     return saved ? 0 : 1;
 }

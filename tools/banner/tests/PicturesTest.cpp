@@ -1,4 +1,4 @@
-// The stored banner and icon, and the program that draws them again.
+// The stored banner and icons, and the program that draws them again.
 
 #include "Unit1Geometry.h"
 #include "WindowTexts.h"
@@ -12,10 +12,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 const QString Resources = QStringLiteral(RESOURCES_FOLDER);
+const QString Icons = QStringLiteral(ICONS_FOLDER);
+// Stands for a fresh temporary folder in the arguments of a failing drawing.
+const QString TemporaryFolder = QStringLiteral("<temporary>");
 const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
 
 // Where the lettering may lie; every pixel outside is white.
@@ -38,6 +42,43 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The distinct colours met along a line of pixels, in order, each run once.
+QList<QRgb> colourRuns(const QImage &image, QPoint from, QPoint step, int count)
+{
+    QList<QRgb> runs;
+    for (QPoint at = from; count-- > 0; at += step) {
+        const QRgb colour = image.pixel(at);
+        if (runs.isEmpty() || runs.constLast() != colour)
+            runs << colour;
+    }
+    return runs;
+}
+
+bool similar(QRgb a, QRgb b)
+{
+    constexpr int Tolerance = 48;
+    return std::abs(qRed(a) - qRed(b)) <= Tolerance && std::abs(qGreen(a) - qGreen(b)) <= Tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= Tolerance
+           && std::abs(qAlpha(a) - qAlpha(b)) <= Tolerance;
+}
+
+// How many pixels of one picture have no pixel of a similar colour in the
+// other within the given distance.
+int pixelsWithoutNearbyMatch(const QImage &one, const QImage &other, int reach)
+{
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy)
+                for (int dx = -reach; dx <= reach && !matched; ++dx)
+                    matched = other.valid(x + dx, y + dy)
+                              && similar(one.pixel(x, y), other.pixel(x + dx, y + dy));
+            count += matched ? 0 : 1;
+        }
+    return count;
 }
 
 bool isBlack(const QImage &image, int x, int y)
@@ -150,43 +191,120 @@ private slots:
         QVERIFY(opaqueColours.size() >= 3);
     }
 
+    void catalogIconsAreDrawnSharpAtTheirSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    // Drawn afresh at each size, not enlarged from a smaller one: the frame,
+    // the sheet and the rule meet without blended pixels between them.
+    void catalogIconsAreDrawnSharpAtTheirSizes()
+    {
+        QFETCH(int, size);
+        const QImage icon =
+            QImage(Icons + QStringLiteral("/%1x%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+
+        const QRgb frame = qRgb(0x70, 0x70, 0x70);
+        const QRgb ink = qRgb(0x1f, 0x2d, 0x5c);
+        // From each edge to the sheet's blank margin, and down through the
+        // rule left of the digits; the icon's places are in 32ths of its size.
+        const auto at = [size](int place) { return size * place / 32; };
+        const QList<QRgb> frameThenSheet{frame, White};
+        QCOMPARE(colourRuns(icon, QPoint(0, at(16)), QPoint(1, 0), at(3)), frameThenSheet);
+        QCOMPARE(colourRuns(icon, QPoint(size - 1, at(16)), QPoint(-1, 0), at(3)), frameThenSheet);
+        QCOMPARE(colourRuns(icon, QPoint(at(6), 0), QPoint(0, 1), at(2)), frameThenSheet);
+        QCOMPARE(colourRuns(icon, QPoint(at(6), size - 1), QPoint(0, -1), at(2)), frameThenSheet);
+        QCOMPARE(colourRuns(icon, QPoint(at(6), at(19)), QPoint(0, 1), at(22) - at(19)),
+                 (QList<QRgb>{White, ink, White}));
+    }
+
+    void scalableIconShowsTheSamePicture()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString rendered = folder.filePath(QStringLiteral("rendered.png"));
+        QProcess rendering;
+        rendering.start(QStringLiteral("rsvg-convert"),
+                        {QStringLiteral("--width=256"), QStringLiteral("--height=256"),
+                         QStringLiteral("--output"), rendered, Icons + QStringLiteral("/scalable.svg")});
+        QVERIFY2(rendering.waitForFinished(),
+                 "rsvg-convert (Debian package librsvg2-bin) is needed to draw the SVG icon");
+        QCOMPARE(rendering.exitCode(), 0);
+
+        const QImage fromSvg = QImage(rendered).convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn =
+            QImage(Icons + QStringLiteral("/256x256.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(fromSvg.size(), drawn.size());
+        // The two draw the digits from differently hinted outlines, so their
+        // edges may lie a few pixels apart; every part of either picture must
+        // be found in the other within half a pixel of the 32-pixel icon.
+        constexpr int Reach = 256 / 32 / 2;
+        const int unmatched = pixelsWithoutNearbyMatch(fromSvg, drawn, Reach)
+                              + pixelsWithoutNearbyMatch(drawn, fromSvg, Reach);
+        QVERIFY2(unmatched < drawn.width() * drawn.height() / 200,
+                 qPrintable(QStringLiteral("%1 pixels have no match").arg(unmatched)));
+    }
+
     void drawingAgainGivesTheStoredPictures_data()
     {
+        QTest::addColumn<QString>("storedFolder");
         QTest::addColumn<QString>("name");
-        QTest::newRow("banner") << QStringLiteral("banner.png");
-        QTest::newRow("icon") << QStringLiteral("velorim.png");
+        QTest::newRow("banner") << Resources << QStringLiteral("banner.png");
+        QTest::newRow("icon") << Resources << QStringLiteral("velorim.png");
+        for (const QString name : {"48x48.png", "64x64.png", "128x128.png", "256x256.png", "scalable.svg"})
+            QTest::newRow(qPrintable(name)) << Icons << name;
     }
 
     void drawingAgainGivesTheStoredPictures()
     {
+        QFETCH(QString, storedFolder);
         QFETCH(QString, name);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
+        QTemporaryDir windowFolder;
+        QTemporaryDir iconFolder;
+        QVERIFY(windowFolder.isValid() && iconFolder.isValid());
         QProcess drawing;
-        drawing.start(QStringLiteral(DRAW_BANNER), {folder.path()});
+        drawing.start(QStringLiteral(DRAW_BANNER), {windowFolder.path(), iconFolder.path()});
         QVERIFY(drawing.waitForFinished());
         QCOMPARE(drawing.exitStatus(), QProcess::NormalExit);
         QCOMPARE(drawing.exitCode(), 0);
 
-        const QImage redrawn(folder.filePath(name));
-        QVERIFY(!redrawn.isNull());
-        QCOMPARE(redrawn.convertToFormat(QImage::Format_ARGB32),
-                 loadResource(name).convertToFormat(QImage::Format_ARGB32));
+        const QString redrawn =
+            (storedFolder == Resources ? windowFolder : iconFolder).filePath(name);
+        const QString stored = storedFolder + u'/' + name;
+        if (name.endsWith(QStringLiteral(".png"))) {
+            const QImage picture(redrawn);
+            QVERIFY(!picture.isNull());
+            QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+                     QImage(stored).convertToFormat(QImage::Format_ARGB32));
+        }
         // Drawing again must not leave a changed file behind either.
-        QCOMPARE(fileBytes(folder.filePath(name)), fileBytes(Resources + u'/' + name));
+        QVERIFY(!fileBytes(redrawn).isEmpty());
+        QCOMPARE(fileBytes(redrawn), fileBytes(stored));
     }
 
     void drawingFailsWithoutAWritableFolder_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no folder") << QStringList{};
-        QTest::newRow("two folders") << QStringList{"/tmp", "/tmp"};
-        QTest::newRow("missing folder") << QStringList{"/nonexistent-velorim-folder"};
+        QTest::newRow("one folder") << QStringList{TemporaryFolder};
+        QTest::newRow("three folders")
+            << QStringList{TemporaryFolder, TemporaryFolder, TemporaryFolder};
+        QTest::newRow("missing window folder")
+            << QStringList{"/nonexistent-velorim-folder", TemporaryFolder};
+        QTest::newRow("missing icon folder")
+            << QStringList{TemporaryFolder, "/nonexistent-velorim-folder"};
     }
 
     void drawingFailsWithoutAWritableFolder()
     {
         QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        arguments.replaceInStrings(TemporaryFolder, folder.path());
         QProcess drawing;
         drawing.start(QStringLiteral(DRAW_BANNER), arguments);
         QVERIFY(drawing.waitForFinished());
