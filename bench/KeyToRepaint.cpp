@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts Velorim on the X server named by DISPLAY, types digits into its
 // answer boxes as a learner does, and prints for each digit the milliseconds
 // from the key press (sent with XTest) to the first repaint of the window that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time of one handled digit: Velorim's window against a bare line edit.
 
 #include "KeystrokeWorkloads.h"

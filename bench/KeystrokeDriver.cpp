@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Types a given number of digits into one workload's window and ends, for
 // counting instructions with callgrind.
 // Usage: keystroke_driver lineedit|wrong|right COUNT

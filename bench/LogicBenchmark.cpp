@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise logic alone: one whole exercise per iteration.
 
 #include "WholeExercises.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs N whole exercises and nothing else, for counting instructions with
 // callgrind: the difference between two values of N leaves out the cost of
 // starting the process.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X server named by DISPLAY and prints, on one line,
 // the milliseconds from its launch until its first top-level window is mapped
 // and the peak resident memory of the program in kilobytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (the `bench` preset: Release, in build-bench) and runs them. Measurements
 # only: nothing here decides whether the tests pass.
 # Usage: bench/run.sh [SECTION...]   (all sections when none is named)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry: runs one sequence of events against two drills, one whose
 // window reports programmatic text changes at once and one whose window never
 // does, and stops at the first broken invariant or difference between them.

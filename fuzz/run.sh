@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the drill fuzzer with clang (in build-fuzz) and runs it for a bounded
 # time, by default 60 seconds; any finding fails the script and is saved in
 # build-fuzz/findings/. Further arguments go to libFuzzer as they are.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the packaged program with the hardening flags that Debian's
 # dpkg-buildflags gives (fortified functions, stack protector, read-only
 # relocations bound at start-up); the build type keeps choosing optimisation

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source differs from the project's style
 # (.clang-format), and shows how; `scripts/check-format.sh --fix` rewrites
 # the sources in that style instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the `coverage` preset (gcov, in build-coverage), runs the exercise
 # logic's tests and writes a line and branch report for exercise/ into
 # build-coverage/coverage/: index.html (annotated sources), lines.txt,

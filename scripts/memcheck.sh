@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the widget test that types whole exercises key by key (the `memcheck`
 # preset: Debug, in build-memcheck) and runs it under valgrind's memcheck.
 # Fails on any memory error and on any definite leak.

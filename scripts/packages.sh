@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian packages the build and the tests need, and a helper that installs the
 # missing ones. Sourced by the scripts beside it.
 

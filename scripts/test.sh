@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and runs every test: the main suite first, which ends
 # the run at its first failure, then the checks beside it. With --quick, the
 # main suite alone.

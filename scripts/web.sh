@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web edition and serves it on 127.0.0.1, printing its address.
 #   scripts/web.sh [--port N]   build and serve (default port 8012)
 #   scripts/web.sh --build DIR  only build its static files into DIR

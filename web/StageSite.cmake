@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gathers the web edition's files in SITE_DIR: the static files from PAGE_DIR and
 # RESOURCES_DIR beside the compiled module, and a service worker that lists them
 # all under a name made from their contents.

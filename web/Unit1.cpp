@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's handlers, one per event of the window, called by the page's script.
 #include "AnswerEntry.h"
 #include "NewExercise.h"

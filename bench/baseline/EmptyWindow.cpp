@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up comparison: an empty Qt Widgets window with the
 // same client size as Velorim's.
 

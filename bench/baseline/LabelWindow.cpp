@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up baseline: a Qt Widgets window with the same client size as
 // Velorim's, showing one label.
 

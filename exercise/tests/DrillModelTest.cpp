@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random sequences of learner events, checked after every event against a
 // small model of the drill written from its rules rather than from its code.
 

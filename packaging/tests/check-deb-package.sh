@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package holds exactly the expected files and depends on the Qt 6
 # libraries that the program links and on the window's face.
 # Usage: check-deb-package.sh BUILD_DIR PROGRAM EXPECTED_LIST VERSION

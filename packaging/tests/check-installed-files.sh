@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install holds exactly the expected files, and each icon fits its folder.
 # Usage: check-installed-files.sh BUILD_DIR PROGRAM EXPECTED_LIST
 set -euo pipefail

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project is under GPL-3.0-or-later throughout: LICENSE holds the text of
 # the GPL version 3, the metainfo names the licence, and every tracked source
-# file (C++, CMake, shell, Python, manual pages, scripts run by their #! line)
+# file (C++, CMake, shell, Python, manual pages, the web page's HTML, CSS and
+# JavaScript, scripts run by their #! line)
 # says so in an SPDX line near its top.
 # Usage: check-licence.sh SOURCE_DIR
 set -euo pipefail
@@ -24,7 +26,7 @@ while IFS= read -r file; do
     path="$source_dir/$file"
     case "$file" in
         *.cpp | *.h | *.c | *.hpp | CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py \
-            | *.[1-9]) ;;
+            | *.[1-9] | *.js | *.mjs | *.js.in | *.css | *.html) ;;
         *) head -c 2 "$path" | grep -q '^#!' || continue ;;
     esac
     checked=$((checked + 1))

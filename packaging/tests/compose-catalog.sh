@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A software catalog composed from an install lists Velorim with its icon:
 # appstreamcli compose reads the installed metainfo, desktop entry and icons
 # as a distribution's catalog builder does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's install, package and remove commands as written, in their
 # order, in a fresh clone of the project, for real: the install into
 # /usr/local and its removal must leave no file behind; the package may add

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian finds nothing to say about the Debian package: no error, no warning,
 # and no info tag that packaging/lintian-overrides does not explain.
 # Usage: lintian-deb.sh BUILD_DIR PROGRAM VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry draws no complaint, not even a hint, from the
 # validator, and names the installed program and icon.
 # Usage: validate-desktop-entry.sh BUILD_DIR PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed AppStream metainfo passes strict validation, launches the
 # installed desktop entry and has a release for the version being built.
 # Usage: validate-metainfo.sh BUILD_DIR PROGRAM VERSION

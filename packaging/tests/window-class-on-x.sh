@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry's StartupWMClass is the class that the running window
 # carries on a real X server, so that docks and task bars group the window
 # under the entry and its icon.

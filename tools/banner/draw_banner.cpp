@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the window's banner (banner.png) and its 32 x 32 application icon
 // (velorim.png) into the first folder named, and the same icon for desktops
 // and software catalogs (48x48.png to 256x256.png and scalable.svg) into the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the layout's places as shell assignments, so that the tests on a real
 // X server read them from the program's own geometry table:
 //   eval "$(print_layout)"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The drill as a blind learner does it: the program on an X server of the
 test's own with a window manager, its own session bus and accessibility bus,
 the screen reader Orca with Slovak speech going to ALSA's null device, real key

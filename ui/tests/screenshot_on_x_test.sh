@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the program on a real X server of its own, takes a screenshot of the
 # window and checks a few pixels that only the intended layout gives; then
 # clicks the base selector with xdotool and checks which item shows selected. With a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's side of the drill: it carries out the five view operations on the
 // elements of the window's controls and passes their events to the handlers
 // compiled from C++. Appended to the module that loads those handlers.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Anything typed, pasted, dropped or composed that is not one decimal digit
 // empties the answer box and shows the range hint; nothing reaches the console.
 import { test } from 'node:test';

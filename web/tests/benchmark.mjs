@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the web edition in headless Chromium (a benchmark, not a test):
 // the bytes the page transfers, raw and gzipped; the time from navigation to
 // the first exercise against a page with one text box served the same way,

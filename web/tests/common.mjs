@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Set-up shared by the test files: one server and one browser per file.
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';

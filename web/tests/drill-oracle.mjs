@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expected texts of the guidance panel, worked out here from the operands
 // that the page shows, independently of the compiled logic.
 export const instruction = [

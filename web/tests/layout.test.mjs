@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control at its place and size in CSS pixels, at scale factors 1 and 2,
 // and a sharp banner on a high-DPI screen.
 import { test } from 'node:test';

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as an installable app that works offline after the first visit,
 // and the names that screen readers hear.
 import { test } from 'node:test';

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web edition and runs its tests in headless Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The base selector, the Tab order and the focus rules, with real mouse and keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole exercise typed with real keys in bases 2, 5 and 10: in every column
 // a wrong digit, a letter, a pasted text and then the right digit.
 import { test } from 'node:test';

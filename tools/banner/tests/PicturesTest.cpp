@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored banner and icons, and the program that draws them again.
 
 #include "Unit1Geometry.h"
