@@ -16,8 +16,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -172,8 +172,8 @@ int main(int argc, char *argv[])
     int damageEventBase = 0;
     int damageErrorBase = 0;
     int ignored = 0;
-    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)
-        || !XTestQueryExtension(display, &ignored, &ignored, &ignored, &ignored)) {
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase) ||
+        !XTestQueryExtension(display, &ignored, &ignored, &ignored, &ignored)) {
         std::fprintf(stderr, "the X server lacks the DAMAGE or XTEST extension\n");
         return 2;
     }

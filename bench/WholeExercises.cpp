@@ -10,8 +10,7 @@
 
 namespace velorim::bench {
 
-WholeExercises::WholeExercises()
-    : random_([] { return std::uint64_t{20260101}; }), drill_{state_, view_, random_}
+WholeExercises::WholeExercises() : random_([] { return std::uint64_t{20260101}; }), drill_{state_, view_, random_}
 {
     NewExercise(drill_, NewExerciseVariant::StartUp);
 }

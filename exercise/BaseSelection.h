@@ -10,6 +10,9 @@ inline constexpr int kLowestBase = 2;
 // The window opens with base 5 selected.
 inline constexpr int kStartUpItem = 3;
 
-constexpr int BaseOfItem(int itemIndex) { return itemIndex + kLowestBase; }
+constexpr int BaseOfItem(int itemIndex)
+{
+    return itemIndex + kLowestBase;
+}
 
 } // namespace velorim

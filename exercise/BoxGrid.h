@@ -16,12 +16,27 @@ inline constexpr int kFirstBox = 1;
 inline constexpr int kLastBox = kRows * kOrders;
 inline constexpr int kFirstAnswerBox = kLastBox - kOrders + 1;
 
-constexpr int BoxAt(Row row, int order) { return static_cast<int>(row) * kOrders + kOrders - order; }
-constexpr Row RowOfBox(int box) { return static_cast<Row>((box - 1) / kOrders); }
-constexpr int OrderOfBox(int box) { return kOrders - 1 - (box - 1) % kOrders; }
+constexpr int BoxAt(Row row, int order)
+{
+    return static_cast<int>(row) * kOrders + kOrders - order;
+}
+constexpr Row RowOfBox(int box)
+{
+    return static_cast<Row>((box - 1) / kOrders);
+}
+constexpr int OrderOfBox(int box)
+{
+    return kOrders - 1 - (box - 1) % kOrders;
+}
 
 // The answer box of order k is box 12 - k.
-constexpr int AnswerBox(int order) { return BoxAt(Row::Answer, order); }
-constexpr bool IsAnswerBox(int box) { return RowOfBox(box) == Row::Answer; }
+constexpr int AnswerBox(int order)
+{
+    return BoxAt(Row::Answer, order);
+}
+constexpr bool IsAnswerBox(int box)
+{
+    return RowOfBox(box) == Row::Answer;
+}
 
 } // namespace velorim

@@ -34,10 +34,10 @@ struct UnitsFirst {
 struct ExerciseState {
     ThousandsFirst Minuend;
     ThousandsFirst Subtrahend;
-    ThousandsFirst TypedDigit;  // one per answer box, Edit9 (thousands) to Edit12 (units)
+    ThousandsFirst TypedDigit; // one per answer box, Edit9 (thousands) to Edit12 (units)
     ThousandsFirst Difference;
     std::int32_t Base = 0;
-    UnitsFirst Borrow;  // Borrow of order k: order k borrowed one from order k + 1
+    UnitsFirst Borrow; // Borrow of order k: order k borrowed one from order k + 1
     bool AnswerCorrect = false;
 
     friend constexpr bool operator==(const ExerciseState &, const ExerciseState &) = default;

@@ -8,7 +8,10 @@
 namespace velorim {
 namespace {
 
-std::string Number(std::int32_t value) { return std::to_string(value); }
+std::string Number(std::int32_t value)
+{
+    return std::to_string(value);
+}
 
 // A composed line: its literal pieces and numbers, joined in their order.
 std::string Joined(std::initializer_list<std::string_view> pieces)

@@ -10,8 +10,7 @@ namespace velorim {
 std::uint64_t ClockSeededRandom::HighResolutionReading()
 {
     const auto sinceEpoch = std::chrono::high_resolution_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
 ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {}

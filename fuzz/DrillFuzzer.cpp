@@ -26,10 +26,8 @@ ClockSeededRandom::Clock TickingClock()
 }
 
 struct DrillInMode {
-    explicit DrillInMode(FakeView::Reports reports)
-        : reports(reports), random(TickingClock()), harness(reports, random)
-    {
-    }
+    explicit DrillInMode(FakeView::Reports reports) : reports(reports), random(TickingClock()), harness(reports, random)
+    {}
 
     const char *Name() const
     {

@@ -19,8 +19,7 @@ class BaseSelector : public QGroupBox {
     Q_OBJECT
 public:
     // The items are named after the selector: <name>Item0, <name>Item1, ...
-    BaseSelector(const QString &name, const QString &caption, const QStringList &items, int selected,
-                 QWidget *parent);
+    BaseSelector(const QString &name, const QString &caption, const QStringList &items, int selected, QWidget *parent);
 
     int ItemIndex() const;
     QRadioButton *Item(int index) const;

@@ -38,8 +38,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::ConnectEvents()
 {
-    connect(RadioGroup1, &velorim::BaseSelector::selectionChanged, this,
-            [this] { RadioGroup1Click(RadioGroup1); });
+    connect(RadioGroup1, &velorim::BaseSelector::selectionChanged, this, [this] { RadioGroup1Click(RadioGroup1); });
     connect(Edit9, &QLineEdit::textChanged, this, [this] { Edit9Change(Edit9); });
     connect(Edit10, &QLineEdit::textChanged, this, [this] { Edit10Change(Edit10); });
     connect(Edit11, &QLineEdit::textChanged, this, [this] { Edit11Change(Edit11); });

@@ -99,7 +99,7 @@ private:
     // The guidance lines that the running handler wrote, by number.
     std::array<bool, velorim::kFeedbackLine + 1> linesWritten_{};
 
-    std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{};  // index 0 unused
+    std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{}; // index 0 unused
 };
 
 extern TForm1 *Form1;

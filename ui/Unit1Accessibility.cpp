@@ -63,7 +63,8 @@ void TForm1::ShowFeedbackInEnabledBox()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { Announcement1->Say(Instruction()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Announcement1->Say(Instruction()); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -101,8 +102,8 @@ void TForm1::SayOutcome(HandlerRun::Outcome outcome)
 {
     const int enabledBox = EnabledAnswerBox();
     QString text;
-    if (outcome == HandlerRun::Outcome::NewExercise
-        || (enabledBox == velorim::AnswerBox(0) && enabledBoxAtStart_ != enabledBox))
+    if (outcome == HandlerRun::Outcome::NewExercise ||
+        (enabledBox == velorim::AnswerBox(0) && enabledBoxAtStart_ != enabledBox))
         text = NewExerciseText();
     else if (enabledBox != enabledBoxAtStart_)
         text = Instruction();

@@ -42,8 +42,8 @@ bool TForm1::focusNextPrevChild(bool next)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !focusWidget() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-        && EnabledAnswerBox() != 0) {
+    if (enter && !focusWidget() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        EnabledAnswerBox() != 0) {
         Box(EnabledAnswerBox())->setFocus(Qt::OtherFocusReason);
         return;
     }

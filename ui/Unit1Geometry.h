@@ -32,7 +32,10 @@ inline constexpr QSize kBoxSize{33, 28};
 inline constexpr int kUnitsColumnLeft = 416;
 inline constexpr int kColumnPitch = 40;
 
-constexpr int ColumnLeft(int order) { return kUnitsColumnLeft - kColumnPitch * order; }
+constexpr int ColumnLeft(int order)
+{
+    return kUnitsColumnLeft - kColumnPitch * order;
+}
 constexpr int RowTop(Row row)
 {
     switch (row) {

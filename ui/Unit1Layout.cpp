@@ -7,9 +7,9 @@
 #include "GuidancePanel.h"
 #include "GuidanceTexts.h"
 #include "LayoutFonts.h"
+#include "Pictures.h"
 #include "Unit1Geometry.h"
 #include "WindowTexts.h"
-#include "Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,11 +84,11 @@ void TForm1::LoadLayout()
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(geometry::kClientSize);
 
-    RadioGroup1 = new BaseSelector(QStringLiteral("RadioGroup1"), QString::fromUtf8(kSelectorCaption),
-                                   BaseItemNames(), kStartUpItem, client);
+    RadioGroup1 = new BaseSelector(QStringLiteral("RadioGroup1"), QString::fromUtf8(kSelectorCaption), BaseItemNames(),
+                                   kStartUpItem, client);
     RadioGroup1->setGeometry(geometry::kRadioGroup1);
 
-    QLineEdit **boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
+    QLineEdit **boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
                            &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
     for (int box = kFirstBox; box <= kLastBox; ++box) {
         *boxes[box - kFirstBox] = NewBox(client, box);
@@ -101,8 +101,7 @@ void TForm1::LoadLayout()
 
     Label1 = NewLabel(client, QStringLiteral("Label1"), QString::fromUtf8(kMinusSign), geometry::kLabel1);
     Label1->setFont(LayoutFont(kMinusFontHeight));
-    Label2 = NewLabel(client, QStringLiteral("Label2"), QString(kRuleUnderscores, QLatin1Char('_')),
-                      geometry::kLabel2);
+    Label2 = NewLabel(client, QStringLiteral("Label2"), QString(kRuleUnderscores, QLatin1Char('_')), geometry::kLabel2);
     StretchOverWidth(Label2);
 
     Memo1 = new GuidancePanel(kGuidanceLines, client);

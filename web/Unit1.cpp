@@ -41,9 +41,21 @@ EMSCRIPTEN_KEEPALIVE void RadioGroup1Click()
     velorim::NewExercise(drill, velorim::NewExerciseVariant::BaseChange);
 }
 
-EMSCRIPTEN_KEEPALIVE void Edit9Change() { CheckAnswerDigit(3); }
-EMSCRIPTEN_KEEPALIVE void Edit10Change() { CheckAnswerDigit(2); }
-EMSCRIPTEN_KEEPALIVE void Edit11Change() { CheckAnswerDigit(1); }
-EMSCRIPTEN_KEEPALIVE void Edit12Change() { CheckAnswerDigit(0); }
+EMSCRIPTEN_KEEPALIVE void Edit9Change()
+{
+    CheckAnswerDigit(3);
+}
+EMSCRIPTEN_KEEPALIVE void Edit10Change()
+{
+    CheckAnswerDigit(2);
+}
+EMSCRIPTEN_KEEPALIVE void Edit11Change()
+{
+    CheckAnswerDigit(1);
+}
+EMSCRIPTEN_KEEPALIVE void Edit12Change()
+{
+    CheckAnswerDigit(0);
+}
 
 } // extern "C"

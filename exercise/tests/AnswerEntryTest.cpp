@@ -15,15 +15,14 @@ using namespace std::string_literals;
 
 // Base 5: 2013 - 1042 = 0421, with borrows 0, 1, 1, 0 from the units up.
 constexpr std::initializer_list<std::int32_t> kWorkedExample{2, 0, 1, 3, 1, 0, 4, 2};
-const std::array<std::string, kOrders> kWorkedExampleDigits{"1", "2", "4", "0"};  // units first
+const std::array<std::string, kOrders> kWorkedExampleDigits{"1", "2", "4", "0"}; // units first
 
 TEST(DigitFilter, TakesExactlyTheTenDecimalDigits)
 {
     for (char digit = '0'; digit <= '9'; ++digit)
         EXPECT_TRUE(IsDigitText(std::string(1, digit))) << digit;
-    for (const std::string &text :
-         {""s, "12"s, "55"s, "00"s, "05"s, "a"s, " "s, "-1"s, "+1"s, "/"s, ":"s, "５"s, "č"s, "٣"s, "5\0"s,
-          "\0"s, "\0005"s, "5 "s}) {
+    for (const std::string &text : {""s, "12"s, "55"s, "00"s, "05"s, "a"s, " "s, "-1"s, "+1"s, "/"s, ":"s, "５"s, "č"s,
+                                    "٣"s, "5\0"s, "\0"s, "\0005"s, "5 "s}) {
         EXPECT_FALSE(IsDigitText(text)) << '"' << text << "\" of " << text.size() << " bytes";
     }
 }
@@ -95,13 +94,13 @@ class RejectedText : public AnswerEntry {};
 TEST_P(RejectedText, EmptiesTheBoxAndShowsTheRangeHintChangingNothingElse)
 {
     TypeRightDigitsBelow(1);
-    drill.Type(1, "3");  // wrong: line 3 holds the borrow-in line now
+    drill.Type(1, "3"); // wrong: line 3 holds the borrow-in line now
     const ExerciseState before = drill.state;
     const std::string borrowIn = drill.Line(kBorrowInLine);
 
     for (const std::string &text : {"12"s, "55"s, "05"s, "a"s, " "s, "-1"s, "+1"s, "５"s, "č"s, "5\0"s}) {
         SCOPED_TRACE('"' + text + '"');
-        drill.view.itemIndex = 8;  // a base item read now would show in the hint
+        drill.view.itemIndex = 8; // a base item read now would show in the hint
         drill.Type(1, text);
         drill.view.itemIndex = 3;
         EXPECT_EQ(drill.BoxText(11), "");
@@ -125,8 +124,8 @@ TEST_P(RejectedText, AnEmptyBoxIsRejectedWithoutAFurtherChange)
 
 TEST_P(RejectedText, TheHintNamesTheLargestDigitOfTheBase)
 {
-    for (const auto &[item, hint] : {std::pair{0, "Výsledkom je číslica od 0 do 1."},
-                                     std::pair{8, "Výsledkom je číslica od 0 do 9."}}) {
+    for (const auto &[item, hint] :
+         {std::pair{0, "Výsledkom je číslica od 0 do 1."}, std::pair{8, "Výsledkom je číslica od 0 do 9."}}) {
         random.Add({0, 0, 0, 1, 0, 0, 0, 0});
         drill.SelectItem(item);
         drill.Type(0, "x");
@@ -140,7 +139,7 @@ TEST_P(CorrectDigit, MovesTheActiveColumnLeftAndKeepsTheDigitShown)
 {
     const char *instructions[] = {"Odčítaj číslice 1. rádu", "Odčítaj číslice 2. rádu", "Odčítaj číslice 3. rádu"};
     for (int order = 0; order < kOrders - 1; ++order) {
-        drill.Type(order, "3");  // wrong first, so that lines 3 and 4 hold text
+        drill.Type(order, "3"); // wrong first, so that lines 3 and 4 hold text
         drill.Type(order, kWorkedExampleDigits[order]);
 
         EXPECT_EQ(drill.ActiveOrder(), order + 1);
@@ -224,28 +223,27 @@ TEST_P(SameEndInBothModes, ScreenAndRecordAgree)
 
 INSTANTIATE_TEST_SUITE_P(
     Flows, SameEndInBothModes,
-    ::testing::Values(
-        Flow{"WholeExercise",
-             [](DrillHarness &d, ScriptedRandom &r) {
-                 r.Add({3, 3, 3, 3, 1, 1, 1, 1});
-                 for (int order = 0; order < kOrders; ++order)
-                     d.Type(order, kWorkedExampleDigits[order]);
-             }},
-        Flow{"WrongUnitsDigit", [](DrillHarness &d, ScriptedRandom &) { d.Type(0, "4"); }},
-        Flow{"WrongTensDigit",
-             [](DrillHarness &d, ScriptedRandom &) {
-                 d.Type(0, "1");
-                 d.Type(1, "9");
-             }},
-        Flow{"RejectedText", [](DrillHarness &d, ScriptedRandom &) { d.Type(0, "12"); }},
-        Flow{"BaseChangeInMidExercise",
-             [](DrillHarness &d, ScriptedRandom &r) {
-                 d.Type(0, "1");
-                 d.Type(1, "2");
-                 d.Type(2, "1");
-                 r.Add({1, 0, 1, 1, 0, 1, 1, 1});
-                 d.SelectItem(0);
-             }}),
+    ::testing::Values(Flow{"WholeExercise",
+                           [](DrillHarness &d, ScriptedRandom &r) {
+                               r.Add({3, 3, 3, 3, 1, 1, 1, 1});
+                               for (int order = 0; order < kOrders; ++order)
+                                   d.Type(order, kWorkedExampleDigits[order]);
+                           }},
+                      Flow{"WrongUnitsDigit", [](DrillHarness &d, ScriptedRandom &) { d.Type(0, "4"); }},
+                      Flow{"WrongTensDigit",
+                           [](DrillHarness &d, ScriptedRandom &) {
+                               d.Type(0, "1");
+                               d.Type(1, "9");
+                           }},
+                      Flow{"RejectedText", [](DrillHarness &d, ScriptedRandom &) { d.Type(0, "12"); }},
+                      Flow{"BaseChangeInMidExercise",
+                           [](DrillHarness &d, ScriptedRandom &r) {
+                               d.Type(0, "1");
+                               d.Type(1, "2");
+                               d.Type(2, "1");
+                               r.Add({1, 0, 1, 1, 0, 1, 1, 1});
+                               d.SelectItem(0);
+                           }}),
     [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace

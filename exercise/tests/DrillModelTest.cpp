@@ -166,7 +166,7 @@ TEST_P(DrillAgainstModel, RandomLearnerEventsKeepTheDrillOnTheModel)
         } else if (choice < 85) {
             const std::string &text = rejectedTexts[below(static_cast<int>(rejectedTexts.size()))];
             drill.Type(k, text);
-            if (!text.empty())  // the enabled box is empty, so "" changes nothing
+            if (!text.empty()) // the enabled box is empty, so "" changes nothing
                 model.Rejected();
         } else {
             const int item = below(kBaseItems);

@@ -18,7 +18,7 @@ namespace {
 struct DrawCase {
     const char *name;
     std::int32_t base;
-    std::array<std::int32_t, 8> draws;  // minuend then subtrahend, thousands first
+    std::array<std::int32_t, 8> draws; // minuend then subtrahend, thousands first
     ThousandsFirst minuend;
     ThousandsFirst subtrahend;
 };
@@ -42,12 +42,12 @@ TEST_P(GenerateExerciseTest, OrdersTheNumbersSoThatTheMinuendIsNotSmaller)
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, GenerateExerciseTest,
-    ::testing::Values(
-        DrawCase{"KeptAsDrawn", 10, {5, 0, 0, 1, 4, 9, 9, 9}, {{5, 0, 0, 1}}, {{4, 9, 9, 9}}},
-        DrawCase{"EqualNumbersKept", 3, {2, 1, 0, 2, 2, 1, 0, 2}, {{2, 1, 0, 2}}, {{2, 1, 0, 2}}},
-        DrawCase{"SmallerMinuendExchanged", 10, {0, 1, 2, 3, 0, 3, 0, 0}, {{0, 3, 0, 0}}, {{0, 1, 2, 3}}},
-        DrawCase{"LowerDigitDecides", 10, {1, 0, 0, 0, 1, 0, 0, 1}, {{1, 0, 0, 1}}, {{1, 0, 0, 0}}},
-        DrawCase{"ComparedByValueInTheBase", 2, {0, 1, 1, 1, 1, 0, 0, 0}, {{1, 0, 0, 0}}, {{0, 1, 1, 1}}}),
+    ::testing::Values(DrawCase{"KeptAsDrawn", 10, {5, 0, 0, 1, 4, 9, 9, 9}, {{5, 0, 0, 1}}, {{4, 9, 9, 9}}},
+                      DrawCase{"EqualNumbersKept", 3, {2, 1, 0, 2, 2, 1, 0, 2}, {{2, 1, 0, 2}}, {{2, 1, 0, 2}}},
+                      DrawCase{"SmallerMinuendExchanged", 10, {0, 1, 2, 3, 0, 3, 0, 0}, {{0, 3, 0, 0}}, {{0, 1, 2, 3}}},
+                      DrawCase{"LowerDigitDecides", 10, {1, 0, 0, 0, 1, 0, 0, 1}, {{1, 0, 0, 1}}, {{1, 0, 0, 0}}},
+                      DrawCase{
+                          "ComparedByValueInTheBase", 2, {0, 1, 1, 1, 1, 0, 0, 0}, {{1, 0, 0, 0}}, {{0, 1, 1, 1}}}),
     [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(GenerateExercise, DrawsEveryDigitOfTheBaseAndNeverTheBaseItself)
@@ -77,7 +77,7 @@ struct BlankingCase {
     const char *name;
     ThousandsFirst minuend;
     ThousandsFirst subtrahend;
-    std::array<const char *, 8> shown;  // Edit1 to Edit8
+    std::array<const char *, 8> shown; // Edit1 to Edit8
 };
 
 class ShowOperandsTest : public ::testing::TestWithParam<BlankingCase> {};
@@ -90,7 +90,7 @@ TEST_P(ShowOperandsTest, BlanksLeadingZerosOfEachRowOnItsOwn)
     state.Subtrahend = c.subtrahend;
     FakeView view(FakeView::Reports::Immediately);
     for (int box = 1; box <= 8; ++box)
-        view.SetText(box, "7");  // the previous exercise
+        view.SetText(box, "7"); // the previous exercise
 
     ShowOperands(state, view);
 
@@ -117,8 +117,8 @@ TEST(ShowOperands, WritesEveryDigitBeforeBlankingTheLeadingZeros)
     ShowOperands(state, view);
 
     const std::vector<std::pair<int, std::string>> expected{
-        {1, "0"}, {2, "0"}, {3, "5"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "3"},
-        {1, ""},  {2, ""},  {5, ""},  {6, ""},  {7, ""},
+        {1, "0"}, {2, "0"}, {3, "5"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"},
+        {8, "3"}, {1, ""},  {2, ""},  {5, ""},  {6, ""},  {7, ""},
     };
     EXPECT_EQ(view.textCalls, expected);
 }
@@ -220,8 +220,7 @@ TEST_P(NewExerciseInBothModes, NextExerciseContinuesTheSequenceWithoutReseeding)
     EXPECT_EQ(drill.state.Subtrahend, expected.Subtrahend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, NewExerciseInBothModes, ::testing::ValuesIn(kBothReportModes),
-                         ReportModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, NewExerciseInBothModes, ::testing::ValuesIn(kBothReportModes), ReportModeName);
 
 TEST(NewExerciseBaseChange, EachVariantSeedsOnlyWhereItShould)
 {

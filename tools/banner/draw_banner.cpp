@@ -24,10 +24,8 @@
 
 namespace {
 
-const QString SerifFontFile =
-    QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
-const QString SansBoldFontFile =
-    QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");
+const QString SerifFontFile = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
+const QString SansBoldFontFile = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");
 
 const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
 constexpr QSize BannerSize = velorim::geometry::kBannerPicture;
@@ -50,8 +48,7 @@ const QColor IconAnswerInk(0xc0, 0x1c, 0x28);
 const QRect IconMinusSign(5, 14, 5, 2);
 const QRect IconRule(4, 20, 24, 1);
 
-struct IconNumber
-{
+struct IconNumber {
     int baseline;
     QString digits;
     QColor colour;
@@ -112,8 +109,8 @@ int scaled(int length, double scale)
 
 QRect scaled(const QRect &rect, double scale)
 {
-    return QRect(scaled(rect.x(), scale), scaled(rect.y(), scale),
-                 scaled(rect.width(), scale), scaled(rect.height(), scale));
+    return QRect(scaled(rect.x(), scale), scaled(rect.y(), scale), scaled(rect.width(), scale),
+                 scaled(rect.height(), scale));
 }
 
 // A sheet with a small written subtraction: 52 − 17 over a rule, and 35.
@@ -130,8 +127,8 @@ QImage drawIcon(QFont font, int size)
     painter.setPen(QPen(IconFrame, frameWidth));
     painter.setBrush(Qt::white);
     const double inset = frameWidth / 2.0;
-    painter.drawRoundedRect(QRectF(inset, inset, size - frameWidth, size - frameWidth),
-                            IconCornerRadius * scale, IconCornerRadius * scale);
+    painter.drawRoundedRect(QRectF(inset, inset, size - frameWidth, size - frameWidth), IconCornerRadius * scale,
+                            IconCornerRadius * scale);
 
     // Every size sets the numbers where the 32-pixel icon has them, so that
     // all sizes and the SVG show one picture.
@@ -142,8 +139,7 @@ QImage drawIcon(QFont font, int size)
     painter.setFont(font);
     for (const IconNumber &number : IconNumbers) {
         painter.setPen(number.colour);
-        painter.drawText(QPoint(scaled(IconDigitsRight - metrics.horizontalAdvance(number.digits),
-                                       scale),
+        painter.drawText(QPoint(scaled(IconDigitsRight - metrics.horizontalAdvance(number.digits), scale),
                                 scaled(number.baseline, scale)),
                          number.digits);
     }
@@ -177,8 +173,8 @@ QString svgPathData(const QPainterPath &path)
         } else if (element.isCurveTo()) {
             const QPainterPath::Element second = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
-            commands << u'C' + point + u' ' + svgNumber(second.x) + u' ' + svgNumber(second.y)
-                            + u' ' + svgNumber(end.x) + u' ' + svgNumber(end.y);
+            commands << u'C' + point + u' ' + svgNumber(second.x) + u' ' + svgNumber(second.y) + u' ' +
+                            svgNumber(end.x) + u' ' + svgNumber(end.y);
             i += 2;
         }
     }
@@ -189,7 +185,11 @@ QString svgPathData(const QPainterPath &path)
 QString svgRect(const QRect &rect, const QColor &colour)
 {
     return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-        .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).arg(colour.name());
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(colour.name());
 }
 
 // The 32 x 32 drawing as a scalable picture, with the same places and colours.
@@ -199,17 +199,18 @@ QString iconSvg(QFont font)
     font.setBold(true);
     const QFontMetrics metrics(font);
 
-    QString svg = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-        "viewBox=\"0 0 %1 %1\">\n").arg(IconSize);
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(IconSize);
     svg += QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%1\" rx=\"%2\" "
                           "fill=\"#ffffff\" stroke=\"%3\"/>\n")
-               .arg(IconSize - 1).arg(IconCornerRadius).arg(IconFrame.name());
+               .arg(IconSize - 1)
+               .arg(IconCornerRadius)
+               .arg(IconFrame.name());
     for (const IconNumber &number : IconNumbers) {
         QPainterPath outline;
-        outline.addText(QPointF(IconDigitsRight - metrics.horizontalAdvance(number.digits),
-                                number.baseline),
-                        font, number.digits);
+        outline.addText(QPointF(IconDigitsRight - metrics.horizontalAdvance(number.digits), number.baseline), font,
+                        number.digits);
         svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"evenodd\" d=\"%2\"/>\n")
                    .arg(number.colour.name(), svgPathData(outline));
     }
@@ -261,12 +262,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool saved = save(drawBanner(*serif), windowFolder + QStringLiteral("/banner.png"))
-                 && save(drawIcon(*sansBold, IconSize), windowFolder + QStringLiteral("/velorim.png"));
+    bool saved = save(drawBanner(*serif), windowFolder + QStringLiteral("/banner.png")) &&
+                 save(drawIcon(*sansBold, IconSize), windowFolder + QStringLiteral("/velorim.png"));
     for (const int size : CatalogIconSizes)
-        saved = saved
-                && save(drawIcon(*sansBold, size),
-                        iconFolder + QStringLiteral("/%1x%1.png").arg(size));
+        saved = saved && save(drawIcon(*sansBold, size), iconFolder + QStringLiteral("/%1x%1.png").arg(size));
     saved = saved && save(iconSvg(*sansBold), iconFolder + QStringLiteral("/scalable.svg"));
     return saved ? 0 : 1;
 }

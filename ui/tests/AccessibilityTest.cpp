@@ -17,7 +17,7 @@ struct ToldEvent {
     QObject *object;
     QAccessible::Event type;
     QString insertedText;
-    QString name;  // the object's accessible name when it was told
+    QString name; // the object's accessible name when it was told
 };
 QList<ToldEvent> told;
 
@@ -34,8 +34,8 @@ void Listen(QAccessibleEvent *event)
         inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
     else if (event->type() == QAccessible::TextUpdated)
         inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
-    const QString name = event->type() == QAccessible::ObjectShow ? AccessibleText(event->object(), QAccessible::Name)
-                                                                    : QString();
+    const QString name =
+        event->type() == QAccessible::ObjectShow ? AccessibleText(event->object(), QAccessible::Name) : QString();
     told.append({event->object(), event->type(), inserted, name});
 }
 
@@ -89,12 +89,13 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("Memo1") << "Memo1" << "Pokyny" << QAccessible::EditableText;
-        QTest::newRow("Image1") << "Image1"
-                                << QString::fromUtf8(velorim::kBannerSentence)
-                                << QAccessible::Graphic;
-        QTest::newRow("Label1") << "Label1" << "Znamienko mínus" << QAccessible::StaticText;
-        QTest::newRow("Label2") << "Label2" << "Čiara pod menšiteľom" << QAccessible::StaticText;
+        QTest::newRow("Memo1") << "Memo1"
+                               << "Pokyny" << QAccessible::EditableText;
+        QTest::newRow("Image1") << "Image1" << QString::fromUtf8(velorim::kBannerSentence) << QAccessible::Graphic;
+        QTest::newRow("Label1") << "Label1"
+                                << "Znamienko mínus" << QAccessible::StaticText;
+        QTest::newRow("Label2") << "Label2"
+                                << "Čiara pod menšiteľom" << QAccessible::StaticText;
     }
     void namesThePanelThePictureAndTheSigns()
     {
@@ -266,12 +267,12 @@ private slots:
         harness.Press(Qt::Key_Tab);
         QLineEdit *units = harness.Box(12);
         QCOMPARE(QApplication::focusWidget(), units);
-        const auto first = std::find_if(told.cbegin(), told.cend(),
-                                        [&](const ToldEvent &event) { return event.object == units; });
+        const auto first =
+            std::find_if(told.cbegin(), told.cend(), [&](const ToldEvent &event) { return event.object == units; });
         QVERIFY(first != told.cend());
         QCOMPARE(first->type, QAccessible::Focus);
         QTRY_COMPARE(Announced(),
-                 QStringList{QStringLiteral("Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")});
+                     QStringList{QStringLiteral("Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")});
     }
 
     void returnEntersTheAnswerBoxWithTheInstruction()
@@ -283,7 +284,7 @@ private slots:
         harness.Press(Qt::Key_Return);
         QVERIFY(ToldOf(harness.Box(11), QAccessible::Focus));
         QTRY_COMPARE(Announced(),
-                 QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
+                     QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
     }
 
 private:
@@ -318,7 +319,8 @@ private:
             }
             numbers << digits.join(' ');
         }
-        return QStringLiteral("Nový príklad: %1 mínus %2. Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")
+        return QStringLiteral(
+                   "Nový príklad: %1 mínus %2. Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")
             .arg(numbers[0], numbers[1]);
     }
     static bool ToldOf(QObject *control, QAccessible::Event type)

@@ -38,7 +38,8 @@ private slots:
         for (const QPoint &point : ItemPoints()) {
             item = (item + 4) % 9;
             clicks.clear();
-            QTest::mouseDClick(harness.Form().windowHandle(), Qt::LeftButton, {}, InWindow(harness, harness.Item(item), point));
+            QTest::mouseDClick(harness.Form().windowHandle(), Qt::LeftButton, {},
+                               InWindow(harness, harness.Item(item), point));
             QCOMPARE(clicks.count(), 1);
             QCOMPARE(harness.SelectedItem(), item);
             QCOMPARE(QApplication::focusWidget(), harness.Item(item));
@@ -65,7 +66,7 @@ private slots:
         FormHarness harness;
         QSignalSpy clicks(harness.Selector(), &velorim::BaseSelector::selectionChanged);
         // The group is 121 x 321; its items cover x 8 to 118 and y 17 to 313.
-        const QPoint outsideItems[] = {{1, 1},   {60, 6},   {60, 16},  {119, 8},  {3, 20},   {4, 150},
+        const QPoint outsideItems[] = {{1, 1},   {60, 6},   {60, 16},   {119, 8},  {3, 20},  {4, 150},
                                        {7, 312}, {119, 20}, {120, 200}, {60, 314}, {2, 319}, {118, 320}};
         for (QWidget *focused : {static_cast<QWidget *>(harness.Item(3)), static_cast<QWidget *>(harness.Box(12))}) {
             focused->setFocus();
@@ -86,18 +87,24 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("pressedItem");
-        QTest::addColumn<QPoint>("releasedAt");  // in the window, or null for a release where pressed
+        QTest::addColumn<QPoint>("releasedAt"); // in the window, or null for a release where pressed
         QTest::addColumn<bool>("fromAnswerBox");
         const QPoint onItem7(16 + 8 + 50, 72 + 17 + 7 * 33 + 16);
         const QPoint onPanel(300, 300);
         for (bool fromAnswerBox : {false, true}) {
             const char *focus = fromAnswerBox ? "focus in the answer box" : "focus on the selected item";
-            QTest::addRow("right click on another item, %s", focus) << int(Qt::RightButton) << 6 << QPoint() << fromAnswerBox;
-            QTest::addRow("middle click on another item, %s", focus) << int(Qt::MiddleButton) << 6 << QPoint() << fromAnswerBox;
-            QTest::addRow("right click on the selected item, %s", focus) << int(Qt::RightButton) << 3 << QPoint() << fromAnswerBox;
-            QTest::addRow("press dragged onto the next item, %s", focus) << int(Qt::LeftButton) << 6 << onItem7 << fromAnswerBox;
-            QTest::addRow("press dragged onto the panel, %s", focus) << int(Qt::LeftButton) << 6 << onPanel << fromAnswerBox;
-            QTest::addRow("press on the selected item dragged off, %s", focus) << int(Qt::LeftButton) << 3 << onItem7 << fromAnswerBox;
+            QTest::addRow("right click on another item, %s", focus)
+                << int(Qt::RightButton) << 6 << QPoint() << fromAnswerBox;
+            QTest::addRow("middle click on another item, %s", focus)
+                << int(Qt::MiddleButton) << 6 << QPoint() << fromAnswerBox;
+            QTest::addRow("right click on the selected item, %s", focus)
+                << int(Qt::RightButton) << 3 << QPoint() << fromAnswerBox;
+            QTest::addRow("press dragged onto the next item, %s", focus)
+                << int(Qt::LeftButton) << 6 << onItem7 << fromAnswerBox;
+            QTest::addRow("press dragged onto the panel, %s", focus)
+                << int(Qt::LeftButton) << 6 << onPanel << fromAnswerBox;
+            QTest::addRow("press on the selected item dragged off, %s", focus)
+                << int(Qt::LeftButton) << 3 << onItem7 << fromAnswerBox;
         }
     }
     void changesNeitherSelectionNorFocusForAPressThatSelectsNothing()

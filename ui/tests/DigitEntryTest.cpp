@@ -135,7 +135,6 @@ private slots:
         QCOMPARE(harness.Panel()->Line(velorim::kFeedbackLine), feedback);
         QCOMPARE(harness.SelectedItem(), velorim::kStartUpItem);
     }
-
 };
 
 QTEST_MAIN(DigitEntryTest)

@@ -110,7 +110,8 @@ private slots:
         harness.Click(harness.Panel());
         harness.Press(Qt::Key_A, Qt::ControlModifier);
         harness.Press(Qt::Key_C, Qt::ControlModifier);
-        const QStringList copied = QGuiApplication::clipboard()->text().split(QChar::ParagraphSeparator).join('\n').split('\n');
+        const QStringList copied =
+            QGuiApplication::clipboard()->text().split(QChar::ParagraphSeparator).join('\n').split('\n');
         QCOMPARE(copied.size(), velorim::kGuidanceLines);
         QCOMPARE(copied[velorim::kInstructionLine], QStringLiteral("Odčítaj číslice rádu jednotiek"));
         QCOMPARE(copied[velorim::kInstructionSecondLine], QStringLiteral("a napíš poslednú cifru výsledku."));

@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("presses");
-        QTest::addColumn<int>("caretLine");  // -1: wherever the key leaves it
+        QTest::addColumn<int>("caretLine"); // -1: wherever the key leaves it
         QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 1 << 19;
         QTest::newRow("Shift+Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 19;
         QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << 25 << 19;

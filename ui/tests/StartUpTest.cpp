@@ -161,10 +161,14 @@ private slots:
         FormHarness harness;
         const QString face = velorim::LayoutFamily();
         QVERIFY2(face == QStringLiteral("MS Sans Serif") || face == QStringLiteral("DejaVu Sans"), qPrintable(face));
-        const QList<QWidget *> controls{&harness.Form(),           harness.Named<QLabel>("Label1"),
-                                        harness.Named<QLabel>("Label2"), harness.Named<QLabel>("Label3"),
-                                        harness.Selector(),        harness.Item(3),
-                                        harness.Panel(),           harness.Box(1),
+        const QList<QWidget *> controls{&harness.Form(),
+                                        harness.Named<QLabel>("Label1"),
+                                        harness.Named<QLabel>("Label2"),
+                                        harness.Named<QLabel>("Label3"),
+                                        harness.Selector(),
+                                        harness.Item(3),
+                                        harness.Panel(),
+                                        harness.Box(1),
                                         harness.Box(12)};
         for (QWidget *control : controls) {
             QCOMPARE(control->font().family(), face);
@@ -187,8 +191,9 @@ private slots:
         const QImage banner = image->pixmap().toImage();
         QCOMPARE(banner.size(), velorim::geometry::kBannerPicture);
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, banner.copy(QRect(QPoint(0, 0), velorim::geometry::kImage1.size()))
-                            .convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            shown,
+            banner.copy(QRect(QPoint(0, 0), velorim::geometry::kImage1.size())).convertToFormat(QImage::Format_RGB32));
     }
 
     void scrollsInsteadOfMovingControls()

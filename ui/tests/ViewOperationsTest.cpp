@@ -26,7 +26,8 @@ private slots:
 
         // A disabled box that shows a digit still reports being emptied, inside the setter.
         QString seenInside;
-        connect(units, &QLineEdit::textChanged, this, [&] { seenInside = harness.Panel()->Line(velorim::kFeedbackLine); });
+        connect(units, &QLineEdit::textChanged, this,
+                [&] { seenInside = harness.Panel()->Line(velorim::kFeedbackLine); });
         harness.Form().SetText(velorim::AnswerBox(0), "");
         QCOMPARE(changes.count(), 1);
         QCOMPARE(units->text(), QString());
@@ -65,8 +66,9 @@ private slots:
         QCOMPARE(harness.Panel()->LineCount(), velorim::kGuidanceLines);
         for (int other = 0; other < velorim::kGuidanceLines; ++other) {
             const QString expected = other == line ? text
-                                     : other >= velorim::kInstructionLine && other <= velorim::kFeedbackLine ? QStringLiteral("line %1").arg(other)
-                                                                : QString();
+                                     : other >= velorim::kInstructionLine && other <= velorim::kFeedbackLine
+                                         ? QStringLiteral("line %1").arg(other)
+                                         : QString();
             QCOMPARE(harness.Panel()->Line(other), expected);
         }
     }

@@ -23,8 +23,7 @@ inline void ExpectUnitsColumnStart(const DrillHarness &drill)
     EXPECT_EQ(drill.Line(kFeedbackLine), "");
 }
 
-inline constexpr FakeView::Reports kBothReportModes[] = {FakeView::Reports::Immediately,
-                                                         FakeView::Reports::Never};
+inline constexpr FakeView::Reports kBothReportModes[] = {FakeView::Reports::Immediately, FakeView::Reports::Never};
 
 inline std::string ReportModeName(const ::testing::TestParamInfo<FakeView::Reports> &info)
 {

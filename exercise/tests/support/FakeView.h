@@ -22,7 +22,7 @@ public:
 
     // What the window shows; compared whole between runs.
     struct Screen {
-        std::array<std::string, kLastBox + 1> text;  // index 0 unused
+        std::array<std::string, kLastBox + 1> text; // index 0 unused
         std::array<bool, kLastBox + 1> enabled{};
         std::array<std::string, kGuidanceLines> lines;
         friend bool operator==(const Screen &, const Screen &) = default;

@@ -61,9 +61,8 @@ QList<QRgb> colourRuns(const QImage &image, QPoint from, QPoint step, int count)
 bool similar(QRgb a, QRgb b)
 {
     constexpr int Tolerance = 48;
-    return std::abs(qRed(a) - qRed(b)) <= Tolerance && std::abs(qGreen(a) - qGreen(b)) <= Tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= Tolerance
-           && std::abs(qAlpha(a) - qAlpha(b)) <= Tolerance;
+    return std::abs(qRed(a) - qRed(b)) <= Tolerance && std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= Tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= Tolerance;
 }
 
 // How many pixels of one picture have no pixel of a similar colour in the
@@ -76,8 +75,7 @@ int pixelsWithoutNearbyMatch(const QImage &one, const QImage &other, int reach)
             bool matched = false;
             for (int dy = -reach; dy <= reach && !matched; ++dy)
                 for (int dx = -reach; dx <= reach && !matched; ++dx)
-                    matched = other.valid(x + dx, y + dy)
-                              && similar(one.pixel(x, y), other.pixel(x + dx, y + dy));
+                    matched = other.valid(x + dx, y + dy) && similar(one.pixel(x, y), other.pixel(x + dx, y + dy));
             count += matched ? 0 : 1;
         }
     return count;
@@ -126,15 +124,11 @@ int countWordGaps(const QImage &image)
 
 } // namespace
 
-class PicturesTest : public QObject
-{
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void bannerHasItsSize()
-    {
-        QCOMPARE(loadResource("banner.png").size(), velorim::geometry::kBannerPicture);
-    }
+    void bannerHasItsSize() { QCOMPARE(loadResource("banner.png").size(), velorim::geometry::kBannerPicture); }
 
     void bannerIsBlackOnWhiteOnly()
     {
@@ -231,22 +225,21 @@ private slots:
         const QString rendered = folder.filePath(QStringLiteral("rendered.png"));
         QProcess rendering;
         rendering.start(QStringLiteral("rsvg-convert"),
-                        {QStringLiteral("--width=256"), QStringLiteral("--height=256"),
-                         QStringLiteral("--output"), rendered, Icons + QStringLiteral("/scalable.svg")});
+                        {QStringLiteral("--width=256"), QStringLiteral("--height=256"), QStringLiteral("--output"),
+                         rendered, Icons + QStringLiteral("/scalable.svg")});
         QVERIFY2(rendering.waitForFinished(),
                  "rsvg-convert (Debian package librsvg2-bin) is needed to draw the SVG icon");
         QCOMPARE(rendering.exitCode(), 0);
 
         const QImage fromSvg = QImage(rendered).convertToFormat(QImage::Format_ARGB32);
-        const QImage drawn =
-            QImage(Icons + QStringLiteral("/256x256.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(Icons + QStringLiteral("/256x256.png")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(fromSvg.size(), drawn.size());
         // The two draw the digits from differently hinted outlines, so their
         // edges may lie a few pixels apart; every part of either picture must
         // be found in the other within half a pixel of the 32-pixel icon.
         constexpr int Reach = 256 / 32 / 2;
-        const int unmatched = pixelsWithoutNearbyMatch(fromSvg, drawn, Reach)
-                              + pixelsWithoutNearbyMatch(drawn, fromSvg, Reach);
+        const int unmatched =
+            pixelsWithoutNearbyMatch(fromSvg, drawn, Reach) + pixelsWithoutNearbyMatch(drawn, fromSvg, Reach);
         QVERIFY2(unmatched < drawn.width() * drawn.height() / 200,
                  qPrintable(QStringLiteral("%1 pixels have no match").arg(unmatched)));
     }
@@ -274,8 +267,7 @@ private slots:
         QCOMPARE(drawing.exitStatus(), QProcess::NormalExit);
         QCOMPARE(drawing.exitCode(), 0);
 
-        const QString redrawn =
-            (storedFolder == Resources ? windowFolder : iconFolder).filePath(name);
+        const QString redrawn = (storedFolder == Resources ? windowFolder : iconFolder).filePath(name);
         const QString stored = storedFolder + u'/' + name;
         if (name.endsWith(QStringLiteral(".png"))) {
             const QImage picture(redrawn);
@@ -293,12 +285,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no folder") << QStringList{};
         QTest::newRow("one folder") << QStringList{TemporaryFolder};
-        QTest::newRow("three folders")
-            << QStringList{TemporaryFolder, TemporaryFolder, TemporaryFolder};
-        QTest::newRow("missing window folder")
-            << QStringList{"/nonexistent-velorim-folder", TemporaryFolder};
-        QTest::newRow("missing icon folder")
-            << QStringList{TemporaryFolder, "/nonexistent-velorim-folder"};
+        QTest::newRow("three folders") << QStringList{TemporaryFolder, TemporaryFolder, TemporaryFolder};
+        QTest::newRow("missing window folder") << QStringList{"/nonexistent-velorim-folder", TemporaryFolder};
+        QTest::newRow("missing icon folder") << QStringList{TemporaryFolder, "/nonexistent-velorim-folder"};
     }
 
     void drawingFailsWithoutAWritableFolder()

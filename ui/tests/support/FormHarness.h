@@ -35,10 +35,7 @@ public:
     velorim::GuidancePanel *Panel() const { return Named<velorim::GuidancePanel>(QStringLiteral("Memo1")); }
     velorim::BaseSelector *Selector() const { return Named<velorim::BaseSelector>(QStringLiteral("RadioGroup1")); }
     QRadioButton *Item(int index) const { return Named<QRadioButton>(QStringLiteral("RadioGroup1Item%1").arg(index)); }
-    template <typename Control> Control *Named(const QString &name) const
-    {
-        return form_->findChild<Control *>(name);
-    }
+    template <typename Control> Control *Named(const QString &name) const { return form_->findChild<Control *>(name); }
 
     // The selected item as the learner sees it: the checked radio item.
     int SelectedItem() const

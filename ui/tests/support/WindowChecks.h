@@ -54,7 +54,8 @@ inline void VerifyFreshExercise(const FormHarness &harness)
         QCOMPARE(harness.AnswerBox(order)->text(), QString());
     QCOMPARE(harness.EnabledAnswerBox(), velorim::AnswerBox(0));
     QCOMPARE(harness.Panel()->Line(velorim::kInstructionLine), QStringLiteral("Odčítaj číslice rádu jednotiek"));
-    QCOMPARE(harness.Panel()->Line(velorim::kInstructionSecondLine), QStringLiteral("a napíš poslednú cifru výsledku."));
+    QCOMPARE(harness.Panel()->Line(velorim::kInstructionSecondLine),
+             QStringLiteral("a napíš poslednú cifru výsledku."));
     QCOMPARE(harness.Panel()->Line(velorim::kBorrowInLine), QString());
     QCOMPARE(harness.Panel()->Line(velorim::kFeedbackLine), QString());
     VerifyPanelShape(harness);

@@ -21,7 +21,7 @@ private slots:
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: rgb(0, 0, 255)"));
         velorim::Banner banner(QPixmap::fromImage(picture), &window);
-        banner.setGeometry(0, 0, 30, 8);  // wider than the picture, two rows shorter
+        banner.setGeometry(0, 0, 30, 8); // wider than the picture, two rows shorter
         window.resize(40, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
