@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the layout's places as shell assignments, so that the tests on a real
-// X server read them from the program's own geometry table:
+// Prints the layout's places from the program's own geometry table, for the
+// tests that cannot include it: as shell assignments for the tests on a real
+// X server, or as JSON, every control's left, top, width and height, for the
+// web edition's tests:
 //   eval "$(print_layout)"
+//   print_layout --json
 
 #include "Unit1Geometry.h"
 
 #include <QRect>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -18,11 +22,44 @@ void PrintRect(const char *name, const QRect &rect)
                 rect.width(), name, rect.height());
 }
 
-} // namespace
-
-int main()
+void PrintJson()
 {
     using namespace velorim;
+    const auto entry = [](const char *name, const QRect &rect, const char *after) {
+        std::printf("  \"%s\": [%d, %d, %d, %d]%s\n", name, rect.left(), rect.top(), rect.width(), rect.height(),
+                    after);
+    };
+    std::printf("{\n");
+    entry("Form1", QRect(QPoint(0, 0), geometry::kClientSize), ",");
+    entry("Image1", geometry::kImage1, ",");
+    entry("RadioGroup1", geometry::kRadioGroup1, ",");
+    entry("Label1", geometry::kLabel1, ",");
+    entry("Label2", geometry::kLabel2, ",");
+    // As wide and as high as its text: only its place is fixed.
+    entry("Label3", QRect(geometry::kLabel3Position, QSize(0, 0)), ",");
+    entry("Memo1", geometry::kMemo1, ",");
+    for (int box = kFirstBox; box <= kLastBox; ++box) {
+        const QByteArray name = "Edit" + QByteArray::number(box);
+        entry(name.constData(), geometry::BoxRect(box), ",");
+    }
+    for (int index = 0; index < kBaseItems; ++index) {
+        const QByteArray name = "RadioGroup1Item" + QByteArray::number(index);
+        // Counted from the client, as every other place here.
+        entry(name.constData(), geometry::ItemRect(index).translated(geometry::kRadioGroup1.topLeft()),
+              index + 1 < kBaseItems ? "," : "");
+    }
+    std::printf("}\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    using namespace velorim;
+    if (argc == 2 && std::strcmp(argv[1], "--json") == 0) {
+        PrintJson();
+        return 0;
+    }
     std::printf("window_left=%d window_top=%d\n", geometry::kWindowPosition.x(), geometry::kWindowPosition.y());
     std::printf("client_width=%d client_height=%d\n", geometry::kClientSize.width(), geometry::kClientSize.height());
     PrintRect("image1", geometry::kImage1);

@@ -5,25 +5,23 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDrill } from './common.mjs';
 
 const drill = useDrill();
 
-const expected = {
-    Form1: [0, 0, 601, 445],
-    Image1: [40, 8, 529, 49],
-    RadioGroup1: [16, 72, 121, 321],
-    Label1: [264, 120, 8, 29],
-    Label2: [248, 152, 216, 13],
-    Memo1: [152, 224, 449, 185],
-};
-const columnLefts = [296, 336, 376, 416];
-[80, 120, 176].forEach((top, row) => columnLefts.forEach((left, column) => {
-    expected[`Edit${row * 4 + column + 1}`] = [left, top, 33, 28];
-}));
+// The window's places, from its geometry table (print_layout --json), which
+// the page must follow in CSS pixels.
+const layoutFile = process.env.VELORIM_LAYOUT;
+assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s layout in JSON (web/tests/run.sh writes it)');
+const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const expected = {};
+for (const id of ['Form1', 'Image1', 'RadioGroup1', 'Label1', 'Label2', 'Memo1'])
+    expected[id] = layout[id];
+for (let box = 1; box <= 12; ++box)
+    expected[`Edit${box}`] = layout[`Edit${box}`];
 
 // Bounding boxes in CSS pixels from the client's top-left corner.
 const boundingBoxes = (page) => page.evaluate(() => {
@@ -47,10 +45,12 @@ for (const deviceScaleFactor of [1, 2]) {
         const boxes = await boundingBoxes(page);
         for (const [id, geometry] of Object.entries(expected))
             assert.deepEqual(boxes[id], geometry, id);
-        boxes.items.forEach((item, index) => assert.deepEqual(item, [24, 89 + 33 * index, 111, 33], `item ${index}`));
+        assert.equal(boxes.items.length, 9);
+        boxes.items.forEach((item, index) => assert.deepEqual(item, layout[`RadioGroup1Item${index}`], `item ${index}`));
         const [left, top, width, height] = boxes.Label3;
-        assert.deepEqual([left, top, height], [144, 432, 13]);
-        assert.ok(width > 0 && left + width <= 601, `the credits line fits: ${width}`);
+        // One line of the window font, as wide as its text.
+        assert.deepEqual([left, top, height], [...layout.Label3.slice(0, 2), 13]);
+        assert.ok(width > 0 && left + width <= layout.Form1[2], `the credits line fits: ${width}`);
         assert.deepEqual(boxes.overflowing, [], 'texts that do not fit');
         // The whole client is seen without scrolling in a viewport of its size.
         assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth,

@@ -10,8 +10,18 @@ command -v npm >/dev/null && test_packages=(chromium)
 ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${test_packages[@]}" imagemagick
 
 site=$(mktemp -d)
-trap 'rm -rf "$site"' EXIT
+layout=$(mktemp)
+trap 'rm -rf "$site" "$layout"' EXIT
 "$root/scripts/web.sh" --build "$site"
+
+# The desktop window's places, from its geometry table, which the page follows.
+print_layout="$root/build/ui/tests/print_layout"
+if [ ! -x "$print_layout" ]; then
+    ensure_packages "${TEST_PACKAGES[@]}"
+    (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target print_layout >/dev/null)
+fi
+"$print_layout" --json >"$layout"
+export VELORIM_LAYOUT=$layout
 
 cd "$root/web/tests"
 # puppeteer-core at the version of the lock file; it drives Debian's Chromium.
