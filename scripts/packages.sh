@@ -37,7 +37,9 @@ COVERAGE_PACKAGES=(gcovr)
 # The web edition: the logic compiled to WebAssembly, a static server, and
 # its tests in headless Chromium driven from Node.
 WEB_PACKAGES=(emscripten python3)
-WEB_TEST_PACKAGES=(chromium nodejs npm)
+WEB_TEST_PACKAGES=(chromium imagemagick)
+# A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
+command -v npm >/dev/null || WEB_TEST_PACKAGES+=(nodejs npm)
 
 ensure_packages() {
     local missing=()

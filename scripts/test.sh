@@ -22,8 +22,8 @@ if $quick; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 else
     # Everything the checks below need as well, so that one install line serves.
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
-        "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
+        "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
 fi
 
 cd "$root"

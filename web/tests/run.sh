@@ -4,10 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/packages.sh"
-# A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
-test_packages=("${WEB_TEST_PACKAGES[@]}")
-command -v npm >/dev/null && test_packages=(chromium)
-ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${test_packages[@]}" imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 
 site=$(mktemp -d)
 layout=$(mktemp)
