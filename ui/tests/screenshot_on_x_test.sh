@@ -12,37 +12,15 @@ program=$1
 eval "$("$2")"
 screenshot=$3
 scale=${4:-1}
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Xvfb picks a free display number itself and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/open_on_x.sh"
+open_on_x "$program" "$scale"
 
-QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" -platform xcb 2>"$work/program.log" &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velorim$' | head -n1) \
-    || fail "no window titled Velorim appeared: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y" = "$((window_left * scale)),$((window_top * scale))" ] || fail "the window opened at $X,$Y"
 [ "$WIDTH x $HEIGHT" = "$((client_width * scale)) x $((client_height * scale))" ] \
