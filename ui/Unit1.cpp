@@ -60,30 +60,29 @@ void TForm1::RadioGroup1Click(QObject *)
 
 void TForm1::Edit9Change(QObject *)
 {
-    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
-    velorim::Drill drill = DrillOn(*this);
-    velorim::CheckAnswerDigit(drill, 3);
+    CheckAnswerBox(9);
 }
 
 void TForm1::Edit10Change(QObject *)
 {
-    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
-    velorim::Drill drill = DrillOn(*this);
-    velorim::CheckAnswerDigit(drill, 2);
+    CheckAnswerBox(10);
 }
 
 void TForm1::Edit11Change(QObject *)
 {
-    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
-    velorim::Drill drill = DrillOn(*this);
-    velorim::CheckAnswerDigit(drill, 1);
+    CheckAnswerBox(11);
 }
 
 void TForm1::Edit12Change(QObject *)
 {
+    CheckAnswerBox(12);
+}
+
+void TForm1::CheckAnswerBox(int box)
+{
     const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
     velorim::Drill drill = DrillOn(*this);
-    velorim::CheckAnswerDigit(drill, 0);
+    velorim::CheckAnswerDigit(drill, velorim::OrderOfBox(box));
 }
 
 QLineEdit *TForm1::Box(int box) const

@@ -87,6 +87,8 @@ private:
         TForm1 &form_;
         Outcome outcome_;
     };
+    // What the change handlers of the answer boxes share.
+    void CheckAnswerBox(int box);
     void SayOutcome(HandlerRun::Outcome outcome);
     QString OutcomeOfTheDigit() const;
     QString NewExerciseText() const;
