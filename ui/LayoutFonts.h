@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "LayoutTable.h"
+
 #include <QFont>
 
 namespace velorim {
@@ -15,8 +17,8 @@ const QString &LayoutFamily();
 // The layout's face at the given character height in pixels.
 QFont LayoutFont(int pixelHeight);
 
-inline constexpr int kWindowFontHeight = 11;
-inline constexpr int kBoxFontHeight = 16;
-inline constexpr int kMinusFontHeight = 23;
+using layout::kBoxFontHeight;
+using layout::kMinusFontHeight;
+using layout::kWindowFontHeight;
 
 } // namespace velorim

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the layout's places from the program's own geometry table, for the
+// Prints the layout's places from the program's own layout table, for the
 // tests that cannot include it: as shell assignments for the tests on a real
 // X server, or as JSON, every control's left, top, width and height, for the
 // web edition's tests:
 //   eval "$(print_layout)"
 //   print_layout --json
 
+#include "BaseSelection.h"
 #include "Unit1Geometry.h"
 
 #include <QRect>
@@ -67,7 +68,7 @@ int main(int argc, char *argv[])
     PrintRect("label2", geometry::kLabel2);
     PrintRect("units_answer", geometry::BoxRect(AnswerBox(0)));
     PrintRect("minuend_units", geometry::BoxRect(BoxAt(Row::Minuend, 0)));
-    std::printf("column_pitch=%d orders=%d\n", geometry::kColumnPitch, kOrders);
+    std::printf("column_pitch=%d orders=%d\n", layout::kColumnPitch, kOrders);
     PrintRect("selector", geometry::kRadioGroup1);
     PrintRect("first_item", geometry::ItemRect(0));
     std::printf("base_items=%d\n", kBaseItems);

@@ -12,7 +12,7 @@ import { useDrill } from './common.mjs';
 
 const drill = useDrill();
 
-// The window's places, from its geometry table (print_layout --json), which
+// The window's places, from its layout table (print_layout --json), which
 // the page must follow in CSS pixels.
 const layoutFile = process.env.VELORIM_LAYOUT;
 assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s layout in JSON (web/tests/run.sh writes it)');

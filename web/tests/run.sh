@@ -11,7 +11,7 @@ layout=$(mktemp)
 trap 'rm -rf "$site" "$layout"' EXIT
 "$root/scripts/web.sh" --build "$site"
 
-# The desktop window's places, from its geometry table, which the page follows.
+# The desktop window's places, from its layout table, which the page follows.
 print_layout="$root/build/ui/tests/print_layout"
 if [ ! -x "$print_layout" ]; then
     ensure_packages "${TEST_PACKAGES[@]}"

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoxGrid.h"
+
+// Where the layout puts the window and every control, in pixels of a 96 dpi
+// screen, counted from the top-left corner of the client area, and the
+// character heights of its texts. Plain numbers, without Qt, so that the web
+// page's style sheet is written from them as well as the window.
+namespace velorim::layout {
+
+struct Point {
+    int x;
+    int y;
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr Point kWindowPosition{192, 114};
+inline constexpr Size kClientSize{601, 445};
+
+inline constexpr Rect kImage1{40, 8, 529, 49};
+inline constexpr Rect kRadioGroup1{16, 72, 121, 321};
+inline constexpr Rect kLabel1{264, 120, 8, 29};
+inline constexpr Rect kLabel2{248, 152, 216, 13};
+inline constexpr Point kLabel3Position{144, 432};
+inline constexpr Rect kMemo1{152, 224, 449, 185};
+
+// The banner picture is two rows taller than Image1, which cuts them off;
+// its lettering lies within this band of the picture.
+inline constexpr Size kBannerPicture{529, 51};
+inline constexpr Rect kBannerLettering{20, 17, 497, 17};
+
+inline constexpr Size kBoxSize{33, 28};
+inline constexpr int kUnitsColumnLeft = 416;
+inline constexpr int kColumnPitch = 40;
+
+constexpr int ColumnLeft(int order)
+{
+    return kUnitsColumnLeft - kColumnPitch * order;
+}
+constexpr int RowTop(Row row)
+{
+    switch (row) {
+    case Row::Minuend:
+        return 80;
+    case Row::Subtrahend:
+        return 120;
+    case Row::Answer:
+        break;
+    }
+    return 176;
+}
+constexpr Rect BoxRect(int box)
+{
+    return {ColumnLeft(OrderOfBox(box)), RowTop(RowOfBox(box)), kBoxSize.width, kBoxSize.height};
+}
+
+// The selector's items stand in one column inside the group.
+inline constexpr Size kItemSize{111, 33};
+inline constexpr Point kFirstItemPosition{8, 17};
+constexpr Rect ItemRect(int index)
+{
+    return {kFirstItemPosition.x, kFirstItemPosition.y + kItemSize.height * index, kItemSize.width,
+            kItemSize.height};
+}
+
+// Character heights: the window's own texts, the boxes and the panel, the minus sign.
+inline constexpr int kWindowFontHeight = 11;
+inline constexpr int kBoxFontHeight = 16;
+inline constexpr int kMinusFontHeight = 23;
+
+} // namespace velorim::layout
