@@ -75,7 +75,10 @@ const changeHandlers = {
     12: core._Edit12Change,
 };
 
-const operand = (firstBox) => boxes.slice(firstBox, firstBox + 4).map((box) => box.value).join('');
+// Digit by digit, as the boxes show them: read as one number, a numeral in
+// base 5 would sound like a decimal one.
+const operand = (firstBox) =>
+    boxes.slice(firstBox, firstBox + 4).map((box) => box.value).filter((digit) => digit !== '').join(' ');
 const newExerciseText = () =>
     `Nový príklad: ${operand(1)} mínus ${operand(5)}. ` +
     `${guidanceLine(kInstructionLine)} ${guidanceLine(kInstructionSecondLine)}`;

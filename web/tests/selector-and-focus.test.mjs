@@ -52,7 +52,7 @@ test('a click on another base starts an exercise in it; a click on the selected 
     for (let box = 9; box <= 12; ++box)
         assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
     assert.equal(await count(), 1);
-    assert.match(state.announcement, /^Nový príklad: [01]+ mínus [01]+\. Odčítaj číslice rádu jednotiek/);
+    assert.match(state.announcement, /^Nový príklad: [01]( [01])* mínus [01]( [01])*\. Odčítaj číslice rádu jednotiek/);
 });
 
 test('a double click on another base starts one exercise', async (t) => {

@@ -97,7 +97,9 @@ for (const base of [2, 5, 10]) {
         for (let answerBox = 9; answerBox <= 12; ++answerBox)
             assert.equal(state.boxes[answerBox].text, '');
         assertExerciseInBase(state, base);
-        const number = (firstBox) => [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text).join('');
+        // Digit by digit, the blank leading boxes left out.
+        const number = (firstBox) => [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text)
+            .filter((digit) => digit !== '').join(' ');
         assert.equal(state.announcement,
                      `Nový príklad: ${number(1)} mínus ${number(5)}. ${instruction[0].join(' ')}`);
     });
