@@ -11,11 +11,13 @@ BUILD_PACKAGES+=(qt6-base-dev)
 TEST_PACKAGES+=(xvfb xdotool imagemagick)
 # The accessibility test turns accessibility on through Qt's platform interface.
 TEST_PACKAGES+=(qt6-base-private-dev)
-# The screen-reader test runs Orca on its own display, session bus and
-# accessibility bus, with Slovak speech through espeak-ng, under a window
-# manager, and reads the window through the AT-SPI bindings of Debian's Python.
-TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
-    python3 python3-pyatspi openbox procps)
+# The screen-reader tests of the window and of the web page run Orca on their
+# own display, session bus and accessibility bus, with Slovak speech through
+# espeak-ng, under a window manager, press keys with xdotool, and read the
+# controls through the AT-SPI bindings of Debian's Python.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
+    python3 python3-pyatspi openbox procps xvfb xdotool)
+TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
 # The layout's face where "MS Sans Serif" is missing.
 BUILD_PACKAGES+=(fonts-dejavu-core)
 # The packaged build takes Debian's hardening flags and reads its dependencies
@@ -35,9 +37,9 @@ MEMCHECK_PACKAGES=(valgrind)
 FORMAT_PACKAGES=(clang-format-14 git)
 COVERAGE_PACKAGES=(gcovr)
 # The web edition: the logic compiled to WebAssembly, a static server, and
-# its tests in headless Chromium driven from Node.
+# its tests in headless Chromium driven from Node, and in Chromium with Orca.
 WEB_PACKAGES=(emscripten python3)
-WEB_TEST_PACKAGES=(chromium imagemagick)
+WEB_TEST_PACKAGES=(chromium imagemagick "${SCREEN_READER_PACKAGES[@]}")
 # A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
 command -v npm >/dev/null || WEB_TEST_PACKAGES+=(nodejs npm)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the web edition and runs its tests in headless Chromium.
+# Builds the web edition and runs its tests in headless Chromium, then with Orca.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/packages.sh"
@@ -32,4 +32,9 @@ failed=0
 for tests in ./*.test.mjs; do
     VELORIM_WEB_SITE="$site" node --test "$tests" || failed=1
 done
+
+# The page with the screen reader Orca, in Chromium on a desktop of the test's
+# own, with the settings of the window's Orca test; Orca's log is kept.
+mkdir -p "$root/build-web"
+/usr/bin/python3 ./orca_speaks_web_test.py "$site" "$root/ui/tests/orca" "$root/build-web/orca-debug.log" || failed=1
 exit "$failed"

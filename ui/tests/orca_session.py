@@ -1,0 +1,272 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A desktop for a blind learner, for the tests that listen to the drill: an X
+server of the test's own with a window manager, its own session bus and
+accessibility bus, the screen reader Orca with Slovak speech going to ALSA's
+null device, what Orca said read from its debug log, real key presses through
+xdotool, and the drill's exercise worked out here on its own from the operand
+boxes as assistive technology reads them. Runs with Debian's own Python, which
+has the AT-SPI bindings.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+TOOLS = {
+    "Xvfb": "xvfb",
+    "dbus-daemon": "dbus-daemon",
+    "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
+    "openbox": "openbox",
+    "speech-dispatcher": "speech-dispatcher",
+    "/usr/lib/speech-dispatcher-modules/sd_espeak-ng": "speech-dispatcher-espeak-ng",
+    "orca": "orca",
+    "espeak-ng": "espeak-ng",
+    "xdotool": "xdotool",
+    "pgrep": "procps",
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def require_tools(more_tools=None):
+    tools = dict(TOOLS, **(more_tools or {}))
+    missing = [package for tool, package in tools.items() if not shutil.which(tool)]
+    try:
+        import pyatspi  # noqa: F401  (only whether it is there)
+    except ImportError:
+        missing.append("python3-pyatspi")
+    if missing:
+        raise Failure("missing tools; install the Debian packages: " + " ".join(missing))
+
+
+class Session:
+    """Every process that the test starts, stopped again in reverse order."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix="velorim-orca-")
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        runtime = os.path.join(self.work, "run")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(os.path.join(self.work, "home"))
+        self.env.update(XDG_RUNTIME_DIR=runtime, HOME=os.path.join(self.work, "home"),
+                        XDG_CONFIG_HOME=os.path.join(self.work, "config"),
+                        XDG_CACHE_HOME=os.path.join(self.work, "cache"),
+                        XDG_DATA_HOME=os.path.join(self.work, "data"),
+                        # Orca's own words in Slovak, whatever locales the machine has.
+                        LANG="C.UTF-8", LANGUAGE="sk")
+
+    def start(self, args, name, **kwargs):
+        log = open(os.path.join(self.work, name + ".log"), "w")
+        process = subprocess.Popen(args, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def start_reporting(self, args, name, what):
+        """Starts a process that writes `what` to a descriptor it is given, and returns that text."""
+        read_end, write_end = os.pipe()
+        self.start([arg.replace("FD", str(write_end)) for arg in args], name, pass_fds=[write_end])
+        os.close(write_end)
+        text = b""
+        deadline = time.monotonic() + 30
+        while not text.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 1000)
+            if not chunk:
+                break
+            text += chunk
+        os.close(read_end)
+        if not text.strip():
+            raise Failure("%s did not report its %s: %s" % (name, what, self.log_of(name)))
+        return text.decode().strip()
+
+    def log_of(self, name):
+        with open(os.path.join(self.work, name + ".log"), errors="replace") as log:
+            return log.read()[-2000:]
+
+    def stop(self):
+        for name, process in reversed(self.processes):
+            if process.poll() is None:
+                # Each was started in a session of its own; its helpers (the
+                # accessibility bus, the speech module) go with it.
+                os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def start_desktop(session):
+    session.env["DISPLAY"] = ":" + session.start_reporting(
+        ["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], "xvfb", "display")
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = session.start_reporting(
+        ["dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=FD"], "dbus", "address")
+    session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1", "--screen-reader=1"],
+                  "at-spi")
+    session.start(["openbox", "--sm-disable"], "openbox")
+
+
+def start_screen_reader(session, settings, debug_log):
+    config = os.path.join(session.work, "speech-dispatcher")
+    shutil.copytree(os.path.join(settings, "speech-dispatcher"), config)
+    session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                   "--log-dir", session.work], "speech-dispatcher")
+    wait_for(lambda: os.path.exists(os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
+                                                 "speechd.sock")),
+             "speech-dispatcher did not open its socket", session, "speech-dispatcher")
+    # Orca may write into its settings folder; it works on a copy.
+    prefs = os.path.join(session.work, "orca")
+    os.makedirs(prefs)
+    for name in ("user-settings.conf", "orca-customizations.py"):
+        shutil.copy(os.path.join(settings, name), prefs)
+    # Orca runs once per user: it will not start beside another one of this
+    # user, and `orca --replace` elsewhere ends this one.
+    wait_for(lambda: not other_orcas(), "another Orca of this user is running (pids %s); Orca runs once per user"
+             % " ".join(other_orcas()), timeout=120)
+    return session.start(["orca", "--user-prefs", prefs, "--debug", "--debug-file", debug_log], "orca")
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
+    return found.stdout.split()
+
+
+def wait_for(condition, message, session=None, name=None, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    raise Failure(message + (": " + session.log_of(name) if session else ""))
+
+
+class Speech:
+    """What Orca said, from the lines of its debug log."""
+
+    # Reading a whole page aloud (say all) is logged apart from other speech.
+    UTTERANCE = re.compile(r"(?:SPEECH OUTPUT|WEB SAY ALL): (?:\[.*?\] )?'(.*?)'(?=[\s{(]|$)")
+
+    def __init__(self, debug_log):
+        self.debug_log = debug_log
+        self.heard = 0
+
+    def said(self):
+        if not os.path.exists(self.debug_log):
+            return []
+        with open(self.debug_log, errors="replace") as log:
+            return [match.group(1) for match in map(self.UTTERANCE.search, log) if match]
+
+    def after(self, action, expected, settle=1.0, timeout=20):
+        """Runs `action` and returns all that was said after it, once every
+        expected text was said and then nothing more for `settle` seconds."""
+        action()
+        deadline = time.monotonic() + timeout
+        new, quiet_since = [], time.monotonic()
+        while time.monotonic() < deadline:
+            said = self.said()[self.heard:]
+            if len(said) != len(new):
+                new, quiet_since = said, time.monotonic()
+            if all(any(text in utterance for utterance in new) for text in expected) \
+                    and time.monotonic() - quiet_since >= settle:
+                break
+            time.sleep(0.1)
+        self.heard += len(new)
+        return new
+
+
+def base_name(base):
+    return ["dvojková", "trojková", "štvorková", "päťková", "šestková", "sedmičková", "osmičková",
+            "deviatková", "desiatková"][base - 2]
+
+
+class Exercise:
+    """The exercise as the operand boxes show it to assistive technology, and
+    what the guidance says about it, worked out here on its own."""
+
+    def __init__(self, boxes, base):
+        texts = [box.queryText().getText(0, -1) for box in boxes]
+        self.shown = [" ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t)]
+        digits = [int(t) if t else 0 for t in texts]
+        self.base = base
+        self.a = digits[3::-1]  # units first
+        self.b = digits[7:3:-1]
+        self.d, self.borrow = [], []
+        incoming = 0
+        for order in range(4):
+            value = self.a[order] - self.b[order] - incoming
+            incoming = 1 if value < 0 else 0
+            self.d.append(value + incoming * base)
+            self.borrow.append(incoming)
+
+    def worked_step(self, order):
+        base, a, b, d = self.base, self.a[order], self.b[order], self.d[order]
+        lent = "%d+" % base if self.borrow[order] else ""
+        incoming = "-%d" % self.borrow[order - 1] if order > 0 else ""
+        return "V %d-ovej sústave %s%d-%d%s=%d." % (base, lent, a, b, incoming, d)
+
+    def borrow_in(self, order):
+        return "Z nižšieho rádu sa prenáša %d." % self.borrow[order - 1]
+
+    def range_hint(self):
+        return "Výsledkom je číslica od 0 do %d." % (self.base - 1)
+
+    def new_exercise(self):
+        return "Nový príklad: %s mínus %s. %s" % (self.shown[0], self.shown[1], instruction(0))
+
+
+ORDER_WORDS = ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"]
+
+
+def instruction(order):
+    second = "a napíš poslednú cifru výsledku." if order == 0 else "a napíš zodpovedajúcu cifru výsledku."
+    return "Odčítaj číslice %s %s" % (ORDER_WORDS[order], second)
+
+
+def answer_box_name(order):
+    return "Rozdiel, číslica " + ORDER_WORDS[order]
+
+
+class Drill:
+    """The program under Orca, driven with real keys."""
+
+    def __init__(self, session, speech, orca):
+        self.session, self.speech, self.orca = session, speech, orca
+        self.problems = []
+
+    def key(self, name):
+        return lambda: subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.session.env,
+                                      check=True)
+
+    def step(self, what, key, expected, unexpected=()):
+        """Presses `key`; Orca must say each expected text exactly once, in this
+        order, and none of the unexpected ones."""
+        said = self.speech.after(self.key(key), expected)
+        if self.orca.poll() is not None:
+            raise Failure("Orca ended during the test: %s" % self.session.log_of("orca"))
+        print("%s [%s]:\n    %s" % (what, key, "\n    ".join(said) or "(nothing)"))
+        found = []
+        for text in expected:
+            saying = [index for index, utterance in enumerate(said) if text in utterance]
+            if len(saying) != 1:
+                self.problems.append("%s: said %d times instead of once: %s" % (what, len(saying), text))
+            found += saying[:1]
+        if found != sorted(found):
+            self.problems.append("%s: not said in the order %s" % (what, expected))
+        for text in unexpected:
+            if any(text in utterance for utterance in said):
+                self.problems.append("%s: said what it must not: %s" % (what, text))
+        return said
