@@ -13,6 +13,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -50,6 +51,7 @@ class Session:
 
     def __init__(self):
         self.work = tempfile.mkdtemp(prefix="velorim-orca-")
+        self.debug_log = os.path.join(self.work, "orca-debug.log")
         self.processes = []
         self.env = dict(os.environ)
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
@@ -270,3 +272,87 @@ class Drill:
             if any(text in utterance for utterance in said):
                 self.problems.append("%s: said what it must not: %s" % (what, text))
         return said
+
+    def whole_exercise(self, exercise, read_exercise, entering):
+        """Works `exercise` in the units box, which has the focus: a letter, then in
+        each column a wrong digit and the right one, with Return into the next
+        box, where Orca says `entering(order)`. Returns the next exercise."""
+        self.step("a letter", "a", [exercise.range_hint()])
+        for order in range(4):
+            right = exercise.d[order]
+            wrong = (right + 1) % exercise.base
+            expected = ([exercise.borrow_in(order)] if order > 0 else []) + [exercise.worked_step(order)]
+            self.step("a wrong digit in order %d" % order, str(wrong), expected, [exercise.range_hint()])
+            if order < 3:
+                self.step("the right digit in order %d" % order, str(right), [instruction(order + 1)])
+                self.step("Return", "Return", entering(order + 1))
+        said = self.step("the right digit in order 3", str(exercise.d[3]), ["Nový príklad: "])
+        following = read_exercise()
+        self.expect_new_exercise("the right thousands digit", said, following)
+        return following
+
+    def expect_new_exercise(self, what, said, exercise):
+        if sum(exercise.new_exercise() in utterance for utterance in said) != 1:
+            self.problems.append("%s: not said once: %s" % (what, exercise.new_exercise()))
+
+    def verdict(self, done):
+        if self.problems:
+            raise Failure("Orca did not say what the learner needs to hear:\n  " + "\n  ".join(self.problems))
+        print(done)
+
+
+OPERAND_BOX_NAMES = ["Menšenec, číslica " + ORDER_WORDS[order] for order in range(3, -1, -1)] + \
+                    ["Menšiteľ, číslica " + ORDER_WORDS[order] for order in range(3, -1, -1)]
+
+
+def start_listening(session, settings):
+    """Starts the desktop and Orca, lets Orca finish its greeting, and returns
+    the drill that listens to it."""
+    start_desktop(session)
+    orca = start_screen_reader(session, settings, session.debug_log)
+    speech = Speech(session.debug_log)
+    wait_for(lambda: len(speech.said()) > 0, "Orca said nothing after its start", session, "orca")
+    time.sleep(2)
+    speech.heard = len(speech.said())
+    # The AT-SPI bindings find the buses through the environment they start in.
+    os.environ.update(DISPLAY=session.env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"])
+    return Drill(session, speech, orca)
+
+
+def operand_boxes(app):
+    """The eight operand boxes of `app`, found on the accessibility bus by their names."""
+    import pyatspi
+
+    boxes = [pyatspi.findDescendant(app, lambda node, name=name: node.name == name) for name in OPERAND_BOX_NAMES]
+    if not all(boxes):
+        raise Failure("the operand boxes are not all named on the accessibility bus")
+    return boxes
+
+
+def application(name_part, what):
+    """The application on the accessibility bus whose name holds `name_part`."""
+    import pyatspi
+
+    found = next((a for a in pyatspi.Registry.getDesktop(0) if a and name_part in a.name.lower()), None)
+    if found is None:
+        raise Failure("%s is not on the accessibility bus" % what)
+    return found
+
+
+def run(test, log_copy=None):
+    """Runs test(session) and exits with its verdict, having stopped all it
+    started and kept Orca's debug log in `log_copy`."""
+    # Stopped from outside (a time limit), the test still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    session = Session()
+    status = 0
+    try:
+        test(session)
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        status = 1
+    finally:
+        if log_copy and os.path.exists(session.debug_log):
+            shutil.copy(session.debug_log, log_copy)
+        session.stop()
+    sys.exit(status)
