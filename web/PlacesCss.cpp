@@ -21,8 +21,8 @@ constexpr int kSelectorFrameWidth = 2;
 
 void PrintRect(const char *selector, Rect rect)
 {
-    std::printf("%s { left: %dpx; top: %dpx; width: %dpx; height: %dpx; }\n", selector, rect.left, rect.top,
-                rect.width, rect.height);
+    std::printf("%s { left: %dpx; top: %dpx; width: %dpx; height: %dpx; }\n", selector, rect.left, rect.top, rect.width,
+                rect.height);
 }
 
 } // namespace

@@ -72,8 +72,7 @@ inline constexpr Size kItemSize{111, 33};
 inline constexpr Point kFirstItemPosition{8, 17};
 constexpr Rect ItemRect(int index)
 {
-    return {kFirstItemPosition.x, kFirstItemPosition.y + kItemSize.height * index, kItemSize.width,
-            kItemSize.height};
+    return {kFirstItemPosition.x, kFirstItemPosition.y + kItemSize.height * index, kItemSize.width, kItemSize.height};
 }
 
 // Character heights: the window's own texts, the boxes and the panel, the minus sign.
