@@ -13,7 +13,7 @@ for tool in Xvfb xdotool xprop; do
         || { echo "$tool is missing (Debian packages xvfb, xdotool, x11-utils)" >&2; exit 1; }
 done
 
-source "$(dirname "$0")/../../ui/tests/open_on_x.sh"
+source "$(dirname "$0")/../../testing/x_session.sh"
 open_on_x "$program"
 
 # WM_CLASS(STRING) = "instance", "class"

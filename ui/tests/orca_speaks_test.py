@@ -14,12 +14,14 @@ AT-SPI, and every outcome must be said exactly once.
 Usage: orca_speaks_test.py PROGRAM SETTINGS_DIR [LOG_COPY]
 SETTINGS_DIR holds Orca's and speech-dispatcher's settings; LOG_COPY receives
 Orca's debug log. Runs with Debian's own Python, which has the AT-SPI bindings.
-The desktop and the checks are those of orca_session.py.
+The desktop and the checks are those of testing/orca_session.py.
 """
+import os
 import sys
 
-from orca_session import (OPERAND_BOX_NAMES, Exercise, Failure, answer_box_name, application, base_name,
-                          instruction, operand_boxes, require_tools, run, start_listening)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
+from orca_session import (OPERAND_BOX_NAMES, Exercise, Failure, answer_box_name, application,  # noqa: E402
+                          base_name, instruction, operand_boxes, require_tools, run, start_listening)
 
 program, settings = sys.argv[1], sys.argv[2]
 

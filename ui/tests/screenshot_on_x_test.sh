@@ -18,7 +18,7 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/open_on_x.sh"
+source "$(dirname "$0")/../../testing/x_session.sh"
 open_on_x "$program" "$scale"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

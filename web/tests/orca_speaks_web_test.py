@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The web edition as a blind learner uses it: the page in Chromium on the
-desktop of ui/tests/orca_session.py (an X server, buses, a window manager and
+desktop of testing/orca_session.py (an X server, buses, a window manager and
 the screen reader Orca of the test's own), served from 127.0.0.1, driven with
 real key presses, and what Orca said, read from its debug log.
 
@@ -20,7 +20,7 @@ import os
 import socket
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "tests"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
 from orca_session import (OPERAND_BOX_NAMES, Exercise, Failure, answer_box_name, application,  # noqa: E402
                           base_name, operand_boxes, require_tools, run, start_listening, wait_for)
 

@@ -36,5 +36,5 @@ done
 # The page with the screen reader Orca, in Chromium on a desktop of the test's
 # own, with the settings of the window's Orca test; Orca's log is kept.
 mkdir -p "$root/build-web"
-/usr/bin/python3 ./orca_speaks_web_test.py "$site" "$root/ui/tests/orca" "$root/build-web/orca-debug.log" || failed=1
+/usr/bin/python3 ./orca_speaks_web_test.py "$site" "$root/testing/orca" "$root/build-web/orca-debug.log" || failed=1
 exit "$failed"
