@@ -5,6 +5,7 @@
 #include "ColumnSubtraction.h"
 #include "GuidanceTexts.h"
 #include "NewExercise.h"
+#include "Texts.h"
 
 #include <string>
 
@@ -25,13 +26,13 @@ void CheckAnswerDigit(Drill &drill, int order)
     const std::string text = view.Text(box);
     if (!IsDigitText(text)) {
         view.SetText(box, "");
-        view.SetLine(kFeedbackLine, RangeHint(state.Base));
+        view.SetLine(kFeedbackLine, texts::RangeHint(state.Base));
         return;
     }
 
     // The incoming borrow as the last computation of this exercise left it.
     if (order > 0)
-        view.SetLine(kBorrowInLine, BorrowInText(state.Borrow.ofOrder(order - 1)));
+        view.SetLine(kBorrowInLine, texts::BorrowIn(state.Borrow.ofOrder(order - 1)));
     state.Base = BaseOfItem(view.ItemIndex());
     state.TypedDigit.ofOrder(order) = text[0] - '0';
     ComputeColumns(state);
@@ -46,8 +47,8 @@ void CheckAnswerDigit(Drill &drill, int order)
     } else if (order < kOrders - 1) {
         view.SetEnabled(box, false);
         view.SetEnabled(AnswerBox(order + 1), true);
-        view.SetLine(kInstructionLine, InstructionFirstHalf(order + 1));
-        view.SetLine(kInstructionSecondLine, InstructionSecondHalf(order + 1));
+        view.SetLine(kInstructionLine, texts::InstructionFirstHalf(order + 1));
+        view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(order + 1));
         view.SetLine(kBorrowInLine, "");
         view.SetLine(kFeedbackLine, "");
     } else {

@@ -2,13 +2,12 @@
 
 #pragma once
 
+#include "BoxGrid.h"
+
 #include <array>
 #include <cstdint>
 
 namespace velorim {
-
-// A column's order counts from the right: 0 units, 1 tens, 2 hundreds, 3 thousands.
-inline constexpr int kOrders = 4;
 
 // Four digits stored thousands first (element 0 is order 3), the way they are
 // drawn and shown. Arithmetic goes through ofOrder() so that the storage order

@@ -3,6 +3,7 @@
 #include "NewExercise.h"
 
 #include "GuidanceTexts.h"
+#include "Texts.h"
 
 #include <string>
 #include <utility>
@@ -16,15 +17,21 @@ void WriteDigits(const ThousandsFirst &digits, Row row, ExerciseView &view)
         view.SetText(BoxAt(row, order), std::to_string(digits.ofOrder(order)));
 }
 
-// From the thousands down to the first digit that is not 0; the units box
-// always keeps its digit.
 void BlankLeadingZeros(const ThousandsFirst &digits, Row row, ExerciseView &view)
 {
-    for (int order = kOrders - 1; order > 0 && digits.ofOrder(order) == 0; --order)
+    for (int order = kOrders - 1; order > HighestShownOrder(digits); --order)
         view.SetText(BoxAt(row, order), "");
 }
 
 } // namespace
+
+int HighestShownOrder(const ThousandsFirst &digits)
+{
+    int order = kOrders - 1;
+    while (order > 0 && digits.ofOrder(order) == 0)
+        --order;
+    return order;
+}
 
 void GenerateExercise(ExerciseState &state, RandomSource &random)
 {
@@ -57,8 +64,8 @@ void ResetAnswerBoxes(ExerciseView &view)
 
 void NewExercise(Drill &drill, NewExerciseVariant variant)
 {
-    drill.view.SetLine(kInstructionLine, InstructionFirstHalf(0));
-    drill.view.SetLine(kInstructionSecondLine, InstructionSecondHalf(0));
+    drill.view.SetLine(kInstructionLine, texts::InstructionFirstHalf(0));
+    drill.view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(0));
     if (variant != NewExerciseVariant::NextExercise)
         drill.random.SeedFromClock();
     drill.state.Base = BaseOfItem(drill.view.ItemIndex());

@@ -22,9 +22,17 @@ void ClockSeededRandom::SeedFromClock()
     engine_.seed(seed);
 }
 
+// Rejection sampling on the engine's 32-bit words, not the standard library's
+// distribution, whose algorithm each library chooses: the window and the web
+// page then draw the same exercises from the same clock reading.
 std::int32_t ClockSeededRandom::Below(std::int32_t n)
 {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+    const std::uint64_t bound = static_cast<std::uint64_t>(n);
+    const std::uint64_t accepted = ((std::uint64_t{1} << 32) / bound) * bound;
+    std::uint64_t word = engine_();
+    while (word >= accepted)
+        word = engine_();
+    return static_cast<std::int32_t>(word % bound);
 }
 
 } // namespace velorim

@@ -4,7 +4,7 @@
 // window reports programmatic text changes at once and one whose window never
 // does, and stops at the first broken invariant or difference between them.
 
-#include "DrillEvents.h"
+#include "FuzzInput.h"
 #include "DrillHarness.h"
 #include "DrillInvariants.h"
 

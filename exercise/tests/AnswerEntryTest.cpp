@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnswerEntry.h"
 #include "DrillExpectations.h"
 #include "ScriptedRandom.h"
 

@@ -2,6 +2,7 @@
 
 #include "ColumnSubtraction.h"
 #include "DrillExpectations.h"
+#include "NewExercise.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>

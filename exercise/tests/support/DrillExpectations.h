@@ -6,6 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+namespace velorim {
+
+// Outcomes in a failure message: the kind's number and the sentence.
+inline void PrintTo(const Outcome &outcome, std::ostream *stream)
+{
+    *stream << "{kind " << static_cast<int>(outcome.kind) << ", \"" << outcome.sentence << "\"}";
+}
+
+} // namespace velorim
+
 namespace velorim::testing {
 
 // The state every new exercise starts in: the units column active, all answer

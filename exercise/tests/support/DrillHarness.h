@@ -2,24 +2,29 @@
 
 #pragma once
 
-#include "AnswerEntry.h"
+#include "DrillEvents.h"
 #include "FakeView.h"
-#include "NewExercise.h"
 #include "RightDigit.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velorim::testing {
 
-// A drill wired to a fake window the way the real window wires its handlers.
+// A drill wired to a fake window the way the real window wires its handlers,
+// keeping the outcome of every event in the order the events ended.
 struct DrillHarness {
-    DrillHarness(FakeView::Reports reports, RandomSource &random) : view(reports), drill{state, view, random}
+    DrillHarness(FakeView::Reports reports, RandomSource &random)
+        : view(reports), drill{state, view, random}, events(state, view, random)
     {
-        view.onAnswerChange = [this](int order) { CheckAnswerDigit(drill, order); };
+        view.onAnswerChange = [this](int order) {
+            if (std::optional<Outcome> outcome = events.AnswerBoxChange(order))
+                outcomes.push_back(*outcome);
+        };
     }
 
-    void Start() { NewExercise(drill, NewExerciseVariant::StartUp); }
+    void Start() { outcomes.push_back(events.FormCreate()); }
     void Type(int order, std::string_view text) { view.Enter(AnswerBox(order), text); }
     // The selector raises its click only when the selection moves.
     void SelectItem(int itemIndex)
@@ -27,7 +32,7 @@ struct DrillHarness {
         if (itemIndex == view.itemIndex)
             return;
         view.itemIndex = itemIndex;
-        NewExercise(drill, NewExerciseVariant::BaseChange);
+        outcomes.push_back(events.RadioGroup1Click());
     }
     const std::string &Line(int line) const { return view.screen.lines[line]; }
     const std::string &BoxText(int box) const { return view.screen.text[box]; }
@@ -56,7 +61,10 @@ struct DrillHarness {
 
     ExerciseState state;
     FakeView view;
+    // The record, the window and the generator, for tests that call the logic directly.
     Drill drill;
+    DrillEvents events;
+    std::vector<Outcome> outcomes;
 };
 
 } // namespace velorim::testing

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "ExerciseView.h"
-#include "GuidanceTexts.h"
+#include "GuidanceLines.h"
+#include "StartingState.h"
 
 #include <array>
 #include <functional>
@@ -30,16 +31,15 @@ public:
 
     explicit FakeView(Reports reports) : reports_(reports)
     {
-        screen.enabled.fill(true);
-        for (int box = kFirstAnswerBox; box <= kLastBox; ++box)
-            screen.enabled[box] = box == AnswerBox(0);
+        for (int box = kFirstBox; box <= kLastBox; ++box)
+            screen.enabled[box] = EnabledAtStart(box);
     }
 
     // The change handler of the answer boxes, given the box's order.
     std::function<void(int order)> onAnswerChange;
 
     Screen screen;
-    int itemIndex = 3;
+    int itemIndex = kStartUpItem;
     std::array<int, kGuidanceLines> lineWrites{};
     int deepestNesting = 0;
     // Every call of SetText in order, also those that change nothing.

@@ -7,8 +7,6 @@ namespace velorim {
 // The base selector's items 0 to 8 stand for the bases 2 to 10, in this order.
 inline constexpr int kBaseItems = 9;
 inline constexpr int kLowestBase = 2;
-// The window opens with base 5 selected.
-inline constexpr int kStartUpItem = 3;
 
 constexpr int BaseOfItem(int itemIndex)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DrillEvents.h"
+#include "FuzzInput.h"
 
 #include "AnswerEntry.h"
 #include "BaseSelection.h"

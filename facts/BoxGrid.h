@@ -2,9 +2,10 @@
 
 #pragma once
 
-#include "ExerciseState.h"
-
 namespace velorim {
+
+// A column's order counts from the right: 0 units, 1 tens, 2 hundreds, 3 thousands.
+inline constexpr int kOrders = 4;
 
 // The twelve boxes of the window, numbered 1 to 12: three rows of four, each
 // row from the thousands column to the units column. A column's order is the

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoxGrid.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Every text that the window and the page show or say, in UTF-8. A composed
+// text is one whole sentence with numbered places (%1, %2, ...) for what
+// changes, so that each sentence is written, and can be read, whole.
+namespace velorim::texts {
+
+// The guidance panel's lines.
+std::string InstructionFirstHalf(int order);
+std::string InstructionSecondHalf(int order);
+std::string BorrowIn(int incomingBorrow);
+std::string RangeHint(int base);
+// `computation` is the column's arithmetic, as in "5+1-4-0=2".
+std::string WorkedStep(int base, std::string_view computation);
+
+// What a screen reader says of a new exercise: both numbers digit by digit,
+// then the instruction.
+std::string NewExercise(std::string_view minuend, std::string_view subtrahend, std::string_view instruction);
+
+// The window's own texts.
+std::string_view WindowCaption();
+std::string_view BannerSentence();
+std::string_view SelectorCaption();
+std::string_view BaseName(int itemIndex);
+std::string_view MinusSign();
+// The rule under the subtrahend is drawn with this text.
+std::string_view Rule();
+std::string_view Credits();
+
+// Names of the controls that show no text saying what they are.
+std::string BoxName(Row row, int order);
+std::string_view MinusSignName();
+std::string_view RuleName();
+std::string_view GuidancePanelName();
+
+// What the page tells browsers and search engines of itself.
+std::string_view PageDescription();
+
+// `pattern` with %1 ... %9 replaced by the arguments in turn.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+} // namespace velorim::texts
