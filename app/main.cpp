@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "QtText.h"
+#include "Texts.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -9,8 +11,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velorim"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velorim"));
+    QApplication::setApplicationName(velorim::ToQString(velorim::texts::WindowCaption()));
+    QApplication::setApplicationDisplayName(velorim::ToQString(velorim::texts::WindowCaption()));
     // Lets the desktop match the running window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorim"));
 

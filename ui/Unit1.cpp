@@ -2,11 +2,10 @@
 
 #include "Unit1.h"
 
-#include "AnswerEntry.h"
+#include "Announcement.h"
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
-#include "GuidanceTexts.h"
-#include "NewExercise.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,14 +18,11 @@ namespace {
 velorim::ExerciseState State;
 velorim::ClockSeededRandom Random;
 
-velorim::Drill DrillOn(TForm1 &form)
-{
-    return velorim::Drill{State, form, Random};
-}
-
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : TForm1(Random, parent) {}
+
+TForm1::TForm1(velorim::RandomSource &random, QWidget *parent) : QWidget(parent), events_(State, *this, random)
 {
     // The program-wide reference holds the window from its creation on.
     Form1 = this;
@@ -47,15 +43,12 @@ void TForm1::ConnectEvents()
 
 void TForm1::FormCreate(QObject *)
 {
-    velorim::Drill drill = DrillOn(*this);
-    velorim::NewExercise(drill, velorim::NewExerciseVariant::StartUp);
+    Say(events_.FormCreate());
 }
 
 void TForm1::RadioGroup1Click(QObject *)
 {
-    const HandlerRun run(*this, HandlerRun::Outcome::NewExercise);
-    velorim::Drill drill = DrillOn(*this);
-    velorim::NewExercise(drill, velorim::NewExerciseVariant::BaseChange);
+    Say(events_.RadioGroup1Click());
 }
 
 void TForm1::Edit9Change(QObject *)
@@ -80,9 +73,7 @@ void TForm1::Edit12Change(QObject *)
 
 void TForm1::CheckAnswerBox(int box)
 {
-    const HandlerRun run(*this, HandlerRun::Outcome::OfTheDigit);
-    velorim::Drill drill = DrillOn(*this);
-    velorim::CheckAnswerDigit(drill, velorim::OrderOfBox(box));
+    Say(events_.AnswerBoxChange(velorim::OrderOfBox(box)));
 }
 
 QLineEdit *TForm1::Box(int box) const
@@ -92,7 +83,7 @@ QLineEdit *TForm1::Box(int box) const
 
 void TForm1::SetText(int box, std::string_view text)
 {
-    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString newText = velorim::ToQString(text);
     // QLineEdit reports a real change inside setText, also when disabled.
     if (Box(box)->text() != newText)
         Box(box)->setText(newText);
@@ -116,9 +107,7 @@ void TForm1::SetEnabled(int box, bool enabled)
 void TForm1::SetLine(int line, std::string_view text)
 {
     // The panel's own text control tells assistive technology of the new text.
-    Memo1->SetLine(line, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (handlerDepth_ > 0 && line < static_cast<int>(linesWritten_.size()))
-        linesWritten_[line] = true;
+    Memo1->SetLine(line, velorim::ToQString(text));
     if (line == velorim::kFeedbackLine)
         ShowFeedbackInEnabledBox();
 }

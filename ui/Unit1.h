@@ -2,12 +2,13 @@
 
 #pragma once
 
+#include "DrillEvents.h"
 #include "ExerciseView.h"
-#include "GuidanceTexts.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,8 +26,10 @@ class TForm1 : public QWidget, public velorim::ExerciseView {
     Q_OBJECT
 public:
     // Makes Form1 refer to the new window, loads the whole layout, then runs
-    // FormCreate; the window is not shown yet.
+    // FormCreate; the window is not shown yet. The exercises come from the
+    // program's own generator, or from `random`.
     explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(velorim::RandomSource &random, QWidget *parent = nullptr);
 
     velorim::BaseSelector *RadioGroup1;
     QLineEdit *Edit1;
@@ -73,34 +76,14 @@ private:
     QList<QWidget *> TabStops() const;
     int EnabledAnswerBox() const;
 
-    // Marks the run of a handler. When the outermost run ends, a screen reader
-    // is told its outcome once, from the state in which it left the window.
-    class HandlerRun {
-    public:
-        enum class Outcome { OfTheDigit, NewExercise };
-        HandlerRun(TForm1 &form, Outcome outcome);
-        ~HandlerRun();
-        HandlerRun(const HandlerRun &) = delete;
-        HandlerRun &operator=(const HandlerRun &) = delete;
-
-    private:
-        TForm1 &form_;
-        Outcome outcome_;
-    };
     // What the change handlers of the answer boxes share.
     void CheckAnswerBox(int box);
-    void SayOutcome(HandlerRun::Outcome outcome);
-    QString OutcomeOfTheDigit() const;
-    QString NewExerciseText() const;
-    QString Instruction() const;
+    // Tells a screen reader what the handler did, once the outermost one ends.
+    void Say(const std::optional<velorim::Outcome> &outcome);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    velorim::DrillEvents events_;
     velorim::Announcement *Announcement1 = nullptr;
-    int handlerDepth_ = 0;
-    int enabledBoxAtStart_ = 0;
-    // The guidance lines that the running handler wrote, by number.
-    std::array<bool, velorim::kFeedbackLine + 1> linesWritten_{};
-
     std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{}; // index 0 unused
 };
 

@@ -5,11 +5,13 @@
 #include "Banner.h"
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
-#include "GuidanceTexts.h"
+#include "GuidanceLines.h"
 #include "LayoutFonts.h"
 #include "Pictures.h"
+#include "StartingState.h"
+#include "QtText.h"
+#include "Texts.h"
 #include "Unit1Geometry.h"
-#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +58,8 @@ QLabel *NewLabel(QWidget *client, const QString &name, const QString &text, cons
 QStringList BaseItemNames()
 {
     QStringList names;
-    for (const char *name : kBaseItemNames)
-        names << QString::fromUtf8(name);
+    for (int item = 0; item < kBaseItems; ++item)
+        names << ToQString(texts::BaseName(item));
     return names;
 }
 
@@ -66,7 +68,7 @@ QStringList BaseItemNames()
 void TForm1::LoadLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(ToQString(texts::WindowCaption()));
     setWindowIcon(QIcon(Picture(QStringLiteral(":/velorim.png"))));
     setFont(LayoutFont(kWindowFontHeight));
 
@@ -84,7 +86,7 @@ void TForm1::LoadLayout()
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(geometry::kClientSize);
 
-    RadioGroup1 = new BaseSelector(QStringLiteral("RadioGroup1"), QString::fromUtf8(kSelectorCaption), BaseItemNames(),
+    RadioGroup1 = new BaseSelector(QStringLiteral("RadioGroup1"), ToQString(texts::SelectorCaption()), BaseItemNames(),
                                    kStartUpItem, client);
     RadioGroup1->setGeometry(geometry::kRadioGroup1);
 
@@ -93,15 +95,13 @@ void TForm1::LoadLayout()
     for (int box = kFirstBox; box <= kLastBox; ++box) {
         *boxes[box - kFirstBox] = NewBox(client, box);
         boxes_[box] = *boxes[box - kFirstBox];
-        if (IsAnswerBox(box))
-            boxes_[box]->setEnabled(box == AnswerBox(0));
-        else
-            boxes_[box]->setReadOnly(true);
+        boxes_[box]->setEnabled(EnabledAtStart(box));
+        boxes_[box]->setReadOnly(!IsAnswerBox(box));
     }
 
-    Label1 = NewLabel(client, QStringLiteral("Label1"), QString::fromUtf8(kMinusSign), geometry::kLabel1);
+    Label1 = NewLabel(client, QStringLiteral("Label1"), ToQString(texts::MinusSign()), geometry::kLabel1);
     Label1->setFont(LayoutFont(kMinusFontHeight));
-    Label2 = NewLabel(client, QStringLiteral("Label2"), QString(kRuleUnderscores, QLatin1Char('_')), geometry::kLabel2);
+    Label2 = NewLabel(client, QStringLiteral("Label2"), ToQString(texts::Rule()), geometry::kLabel2);
     StretchOverWidth(Label2);
 
     Memo1 = new GuidancePanel(kGuidanceLines, client);
@@ -109,7 +109,7 @@ void TForm1::LoadLayout()
     Memo1->setGeometry(geometry::kMemo1);
     Memo1->setFont(LayoutFont(kBoxFontHeight));
 
-    Label3 = NewLabel(client, QStringLiteral("Label3"), QString::fromUtf8(kCredits),
+    Label3 = NewLabel(client, QStringLiteral("Label3"), ToQString(texts::Credits()),
                       QRect(geometry::kLabel3Position, QSize()));
     Label3->adjustSize();
 

@@ -1,26 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Gathers the web edition's files in SITE_DIR: the static files from PAGE_DIR and
-# RESOURCES_DIR beside the compiled module, the style sheet with the places that
-# PLACES_CSS writes under NODE appended, and a service worker that lists them all
-# under a name made from their contents.
-set(static_files index.html manifest.webmanifest velorim-192.png velorim-512.png)
+# Gathers the web edition's files in SITE_DIR: the page, its manifest and its
+# style sheet's places as WRITER writes them under NODE (through WRITE_PART),
+# the static files from PAGE_DIR and RESOURCES_DIR beside the compiled module,
+# and a service worker that lists them all under a name made from their contents.
+foreach(part IN ITEMS html manifest)
+    set(PART ${part})
+    set(OUTPUT "${SITE_DIR}/index.html")
+    if(part STREQUAL "manifest")
+        set(OUTPUT "${SITE_DIR}/manifest.webmanifest")
+    endif()
+    include("${WRITE_PART}")
+endforeach()
+set(PART css)
+set(BEFORE "${PAGE_DIR}/velorim.css")
+set(OUTPUT "${SITE_DIR}/velorim.css")
+include("${WRITE_PART}")
+
+set(static_files velorim-192.png velorim-512.png)
 foreach(file IN LISTS static_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
-
-execute_process(COMMAND "${NODE}" "${PLACES_CSS}" OUTPUT_VARIABLE places RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR places STREQUAL "")
-    message(FATAL_ERROR "${PLACES_CSS} did not write the places: ${status}")
-endif()
-file(READ "${PAGE_DIR}/velorim.css" style)
-file(WRITE "${SITE_DIR}/velorim.css" "${style}${places}")
-list(APPEND static_files velorim.css)
 foreach(file banner.png velorim.png)
     configure_file("${RESOURCES_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
 
-set(site_files ${static_files} banner.png velorim.png velorim.js velorim.wasm)
+set(site_files ${static_files} index.html manifest.webmanifest velorim.css banner.png velorim.png velorim.js
+               velorim.wasm)
 list(SORT site_files)
 set(contents "")
 set(SITE_FILES "'./'")

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's handlers, one per event of the window, called by the page's script.
-#include "AnswerEntry.h"
-#include "NewExercise.h"
+// The page's handlers, one per event of the window, called by the page's
+// script. Each gives back the sentence that a screen reader says of what it
+// did, empty when it says nothing.
+#include "DrillEvents.h"
 #include "PageView.h"
 
 #include <emscripten.h>
@@ -13,49 +14,46 @@ namespace {
 velorim::ExerciseState State;
 velorim::PageView Page;
 velorim::ClockSeededRandom Random(velorim::PageClockReading);
+velorim::DrillEvents Events(State, Page, Random);
 
-velorim::Drill TheDrill()
-{
-    return velorim::Drill{State, Page, Random};
-}
+// Kept until the page's script has read it.
+std::string Sentence;
 
-void CheckAnswerDigit(int order)
+const char *Said(const std::optional<velorim::Outcome> &outcome)
 {
-    velorim::Drill drill = TheDrill();
-    velorim::CheckAnswerDigit(drill, order);
+    Sentence = outcome ? outcome->sentence : std::string();
+    return Sentence.c_str();
 }
 
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void FormCreate()
+EMSCRIPTEN_KEEPALIVE const char *FormCreate()
 {
-    velorim::Drill drill = TheDrill();
-    velorim::NewExercise(drill, velorim::NewExerciseVariant::StartUp);
+    return Said(Events.FormCreate());
 }
 
-EMSCRIPTEN_KEEPALIVE void RadioGroup1Click()
+EMSCRIPTEN_KEEPALIVE const char *RadioGroup1Click()
 {
-    velorim::Drill drill = TheDrill();
-    velorim::NewExercise(drill, velorim::NewExerciseVariant::BaseChange);
+    return Said(Events.RadioGroup1Click());
 }
 
-EMSCRIPTEN_KEEPALIVE void Edit9Change()
+EMSCRIPTEN_KEEPALIVE const char *Edit9Change()
 {
-    CheckAnswerDigit(3);
+    return Said(Events.AnswerBoxChange(velorim::OrderOfBox(9)));
 }
-EMSCRIPTEN_KEEPALIVE void Edit10Change()
+EMSCRIPTEN_KEEPALIVE const char *Edit10Change()
 {
-    CheckAnswerDigit(2);
+    return Said(Events.AnswerBoxChange(velorim::OrderOfBox(10)));
 }
-EMSCRIPTEN_KEEPALIVE void Edit11Change()
+EMSCRIPTEN_KEEPALIVE const char *Edit11Change()
 {
-    CheckAnswerDigit(1);
+    return Said(Events.AnswerBoxChange(velorim::OrderOfBox(11)));
 }
-EMSCRIPTEN_KEEPALIVE void Edit12Change()
+EMSCRIPTEN_KEEPALIVE const char *Edit12Change()
 {
-    CheckAnswerDigit(0);
+    return Said(Events.AnswerBoxChange(velorim::OrderOfBox(12)));
 }
 
 } // extern "C"

@@ -4,7 +4,8 @@
 // Velorim's, showing one label.
 
 #include "Unit1Geometry.h"
-#include "WindowTexts.h"
+#include "QtText.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Label window"));
     window.resize(velorim::geometry::kClientSize);
-    QLabel label(QString::fromUtf8(velorim::kBannerSentence), &window);
+    QLabel label(velorim::ToQString(velorim::texts::BannerSentence()), &window);
     label.move(20, 20);
     window.show();
     return QApplication::exec();

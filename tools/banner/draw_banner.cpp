@@ -6,7 +6,8 @@
 // second.
 
 #include "Unit1Geometry.h"
-#include "WindowTexts.h"
+#include "QtText.h"
+#include "Texts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -27,7 +28,7 @@ namespace {
 const QString SerifFontFile = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
 const QString SansBoldFontFile = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");
 
-const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
+const QString BannerText = velorim::ToQString(velorim::texts::BannerSentence());
 constexpr QSize BannerSize = velorim::geometry::kBannerPicture;
 // At 18 pixels the accents reach 13 rows above the baseline and the
 // descenders 3 below, so the lettering fills rows 17 to 33 and, with the

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FormHarness.h"
-#include "WindowTexts.h"
+#include "QtText.h"
+#include "Texts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -91,7 +92,7 @@ private slots:
         QTest::addColumn<QAccessible::Role>("role");
         QTest::newRow("Memo1") << "Memo1"
                                << "Pokyny" << QAccessible::EditableText;
-        QTest::newRow("Image1") << "Image1" << QString::fromUtf8(velorim::kBannerSentence) << QAccessible::Graphic;
+        QTest::newRow("Image1") << "Image1" << velorim::ToQString(velorim::texts::BannerSentence()) << QAccessible::Graphic;
         QTest::newRow("Label1") << "Label1"
                                 << "Znamienko mínus" << QAccessible::StaticText;
         QTest::newRow("Label2") << "Label2"

@@ -61,7 +61,9 @@ private slots:
         FormHarness harness;
         auto *client = harness.Named<QWidget>(QStringLiteral("Client"));
         for (QWidget *control : client->findChildren<QWidget *>()) {
-            if (control->isVisibleTo(client) && !control->objectName().startsWith(QStringLiteral("qt_")))
+            // The screen readers' notification is shown, but takes no room.
+            const bool takesRoom = !control->size().isEmpty();
+            if (takesRoom && control->isVisibleTo(client) && !control->objectName().startsWith(QStringLiteral("qt_")))
                 QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
                          qPrintable(control->objectName()));
         }

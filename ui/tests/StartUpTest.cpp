@@ -2,7 +2,8 @@
 
 #include "LayoutFonts.h"
 #include "WindowChecks.h"
-#include "WindowTexts.h"
+#include "QtText.h"
+#include "Texts.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -119,10 +120,10 @@ private slots:
     {
         FormHarness harness;
         for (int index = 0; index < velorim::kBaseItems; ++index) {
-            QCOMPARE(harness.Item(index)->text(), QString::fromUtf8(velorim::kBaseItemNames[index]));
+            QCOMPARE(harness.Item(index)->text(), velorim::ToQString(velorim::texts::BaseName(index)));
             QCOMPARE(harness.Item(index)->geometry(), velorim::geometry::ItemRect(index));
         }
-        QCOMPARE(harness.Selector()->title(), QString::fromUtf8(velorim::kSelectorCaption));
+        QCOMPARE(harness.Selector()->title(), velorim::ToQString(velorim::texts::SelectorCaption()));
     }
 
     void givesTheWindowItsPlaceAndClientSize()

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's side of the drill: it carries out the five view operations on the
-// elements of the window's controls and passes their events to the handlers
-// compiled from C++. Appended to the module that loads those handlers.
-
-const kFirstAnswerBox = 9;
-const kLastBox = 12;
-const kGuidanceLines = 20;
-const kInstructionLine = 1;
-const kInstructionSecondLine = 2;
-const kBorrowInLine = 3;
-const kFeedbackLine = 4;
+// elements of the window's controls, passes their events to the handlers
+// compiled from C++ and puts what each handler says in the live region.
+// Appended to the module that loads those handlers; the numbers it works with
+// (kFirstBox, kFirstAnswerBox, kLastBox, kGuidanceLines) come before it.
 
 const boxes = [];
-for (let box = 1; box <= kLastBox; ++box)
+for (let box = kFirstBox; box <= kLastBox; ++box)
     boxes[box] = document.getElementById(`Edit${box}`);
 const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
 const memo = document.getElementById('Memo1');
@@ -22,7 +16,6 @@ const announcements = document.getElementById('Announcements');
 const isAnswerBox = (element) => boxes.indexOf(element) >= kFirstAnswerBox;
 const enabledAnswerBox = () => boxes.slice(kFirstAnswerBox).find((box) => !box.disabled);
 const selectedItem = () => items.find((item) => item.checked);
-const guidanceLine = (line) => memo.value.split('\n')[line];
 
 // A text box holds one line: the browser drops the line breaks of a pasted or
 // dropped text, so such a text is handed to the drill as the learner gave it.
@@ -68,48 +61,25 @@ memo.addEventListener('scroll', () => {
 });
 
 const core = await VelorimCore({ page });
-const changeHandlers = {
-    9: core._Edit9Change,
-    10: core._Edit10Change,
-    11: core._Edit11Change,
-    12: core._Edit12Change,
-};
 
-// Digit by digit, as the boxes show them: read as one number, a numeral in
-// base 5 would sound like a decimal one.
-const operand = (firstBox) =>
-    boxes.slice(firstBox, firstBox + 4).map((box) => box.value).filter((digit) => digit !== '').join(' ');
-const newExerciseText = () =>
-    `Nový príklad: ${operand(1)} mínus ${operand(5)}. ` +
-    `${guidanceLine(kInstructionLine)} ${guidanceLine(kInstructionSecondLine)}`;
-
-// Screen readers hear the state in which a handler ends, once per handled event.
+// Screen readers hear the outcome of each handled event, once.
 function announce(text) {
     // A text equal to the last one is changed invisibly, so that it is heard again.
     announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
 }
 
-function announceOutcome() {
-    const feedback = guidanceLine(kFeedbackLine);
-    if (feedback !== '') {
-        const borrowIn = guidanceLine(kBorrowInLine);
-        announce(borrowIn === '' ? feedback : `${borrowIn} ${feedback}`);
-    } else {
-        announce(`${guidanceLine(kInstructionLine)} ${guidanceLine(kInstructionSecondLine)}`);
-    }
+function runHandler(handler) {
+    const sentence = core.UTF8ToString(handler());
+    if (sentence !== '')
+        announce(sentence);
 }
 
 function runChangeHandler(box) {
     try {
-        changeHandlers[box]();
+        runHandler(core[`_Edit${box}Change`]);
     } finally {
         textWithLineBreaks = null;
     }
-    const exerciseCompleted = box === kFirstAnswerBox && boxes[box].disabled;
-    if (exerciseCompleted)
-        announce(newExerciseText());
-    else
-        announceOutcome();
 }
 
 for (let box = kFirstAnswerBox; box <= kLastBox; ++box) {
@@ -154,10 +124,7 @@ document.addEventListener('drop', (event) => {
 
 for (const item of items) {
     // Raised only when the selection changes, by click or by arrow key.
-    item.addEventListener('change', () => {
-        core._RadioGroup1Click();
-        announce(newExerciseText());
-    });
+    item.addEventListener('change', () => runHandler(core._RadioGroup1Click));
 }
 
 // Tab order of the window: the selected base item, the boxes that take the
@@ -189,7 +156,7 @@ window.addEventListener('focus', () => {
         selectedItem().focus();
 });
 
-core._FormCreate();
+runHandler(core._FormCreate);
 // A change made while the page was loading is handled now.
 if (boxes[kLastBox].value !== '')
     runChangeHandler(kLastBox);

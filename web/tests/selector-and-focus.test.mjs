@@ -28,7 +28,10 @@ test('the start-up state', async (t) => {
     for (let box = 9; box <= 12; ++box)
         assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
     assert.deepEqual(state.lines, ['', ...instruction[0], ...Array(17).fill('')]);
-    assert.equal(state.announcement, '');
+    // The first exercise is told as every new one is, digit by digit.
+    const number = (firstBox) => [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text)
+        .filter((digit) => digit !== '').join(' ');
+    assert.equal(state.announcement, `Nový príklad: ${number(1)} mínus ${number(5)}. ${instruction[0].join(' ')}`);
     assert.equal(await page.$eval('#Memo1', (memo) => memo.readOnly), true);
     assert.equal(await page.$eval('#RadioGroup1 legend', (legend) => legend.textContent), 'Číselná sústava');
 });

@@ -68,13 +68,14 @@ for (const base of [2, 5, 10]) {
             state = await windowState(page);
             assert.equal(state.boxes[12 - order].text, '');
             assert.deepEqual(state.lines.slice(3, 5), [borrowIn, rangeHint(base)]);
-            assert.equal(state.announcement, heard(rangeHint(base)));
+            // Line 3 still shows the borrow; only the change this key made is said.
+            assert.equal(state.announcement, rangeHint(base));
 
             await paste(page, '12');
             state = await windowState(page);
             assert.equal(state.boxes[12 - order].text, '');
             assert.deepEqual(state.lines.slice(3, 5), [borrowIn, rangeHint(base)]);
-            assert.equal(state.announcement, heard(rangeHint(base)));
+            assert.equal(state.announcement, rangeHint(base));
             assert.equal(state.focus, box);
 
             await page.keyboard.type(String(exercise.d[order]));

@@ -3,7 +3,8 @@
 // The stored banner and icons, and the program that draws them again.
 
 #include "Unit1Geometry.h"
-#include "WindowTexts.h"
+#include "QtText.h"
+#include "Texts.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,7 +23,7 @@ const QString Resources = QStringLiteral(RESOURCES_FOLDER);
 const QString Icons = QStringLiteral(ICONS_FOLDER);
 // Stands for a fresh temporary folder in the arguments of a failing drawing.
 const QString TemporaryFolder = QStringLiteral("<temporary>");
-const QString BannerText = QString::fromUtf8(velorim::kBannerSentence);
+const QString BannerText = velorim::ToQString(velorim::texts::BannerSentence());
 
 // Where the lettering may lie; every pixel outside is white.
 constexpr QRect LetteringBand = velorim::geometry::kBannerLettering;

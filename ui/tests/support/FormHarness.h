@@ -4,8 +4,9 @@
 
 #include "BaseSelector.h"
 #include "GuidancePanel.h"
-#include "GuidanceTexts.h"
+#include "GuidanceLines.h"
 #include "RightDigit.h"
+#include "StartingState.h"
 #include "Unit1.h"
 #include "Unit1Geometry.h"
 

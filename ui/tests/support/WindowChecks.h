@@ -3,7 +3,7 @@
 #pragma once
 
 #include "FormHarness.h"
-#include "GuidanceTexts.h"
+#include "GuidanceLines.h"
 
 #include <QStringList>
 #include <QTest>

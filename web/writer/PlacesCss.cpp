@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the style sheet's places and character heights from the window's
-// layout table, so that the page keeps no copy of them. Run under node when
-// the page is built; the rest of the style sheet is web/page/velorim.css.
+// The style sheet's places and character heights, from the window's layout
+// table, so that the page keeps no copy of them; the rest of the style sheet
+// is web/page/velorim.css.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
 #include "LayoutTable.h"
+#include "PageWriter.h"
 
 #include <cstdio>
 
+namespace velorim::page {
 namespace {
 
-using namespace velorim;
 using namespace velorim::layout;
 
 // The page draws the selector's frame this wide. A fieldset places its
@@ -27,7 +28,7 @@ void PrintRect(const char *selector, Rect rect)
 
 } // namespace
 
-int main()
+void WritePlacesCss()
 {
     std::printf("\n/* Written from the window's layout table when the page is built. */\n");
     std::printf("html { font-size: %dpx; }\n", kWindowFontHeight);
@@ -58,5 +59,6 @@ int main()
     std::printf("#Label2 { line-height: %dpx; }\n", kLabel2.height);
     std::printf("#Label3 { left: %dpx; top: %dpx; }\n", kLabel3Position.x, kLabel3Position.y);
     PrintRect("#Memo1", kMemo1);
-    return 0;
 }
+
+} // namespace velorim::page

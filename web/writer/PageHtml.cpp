@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: the window's controls under the window's names, in their tab
+// order, each in its starting state and with the texts the window shows.
+
+#include "BaseSelection.h"
+#include "GuidanceLines.h"
+#include "LayoutTable.h"
+#include "PageWriter.h"
+#include "StartingState.h"
+#include "Texts.h"
+
+#include <cstdio>
+#include <string>
+
+namespace velorim::page {
+namespace {
+
+void Line(const std::string &html)
+{
+    std::printf("%s\n", html.c_str());
+}
+
+void WriteBox(int box)
+{
+    std::string html = "<input id=\"Edit" + std::to_string(box) + "\" class=\"box";
+    html += IsAnswerBox(box) ? " answer\"" : "\"";
+    html += " type=\"text\" autocomplete=\"off\"";
+    if (!IsAnswerBox(box))
+        html += " readonly";
+    else if (!EnabledAtStart(box))
+        html += " disabled";
+    html += " aria-label=\"" + HtmlEscaped(texts::BoxName(RowOfBox(box), OrderOfBox(box))) + "\">";
+    Line(html);
+}
+
+void WriteBoxRow(Row row)
+{
+    for (int order = kOrders - 1; order >= 0; --order)
+        WriteBox(BoxAt(row, order));
+}
+
+void WriteBaseSelector()
+{
+    Line("<fieldset id=\"RadioGroup1\">");
+    Line("<legend>" + HtmlEscaped(texts::SelectorCaption()) + "</legend>");
+    for (int item = 0; item < kBaseItems; ++item) {
+        Line("<label><input type=\"radio\" name=\"base\" autocomplete=\"off\" value=\"" +
+             std::to_string(BaseOfItem(item)) + "\"" + (item == kStartUpItem ? " checked" : "") + ">" +
+             HtmlEscaped(texts::BaseName(item)) + "</label>");
+    }
+    Line("</fieldset>");
+}
+
+} // namespace
+
+void WriteHtml()
+{
+    const std::string caption = HtmlEscaped(texts::WindowCaption());
+    Line("<!DOCTYPE html>");
+    Line("<!-- SPDX-License-Identifier: GPL-3.0-or-later -->");
+    Line("<!-- Written from the shared facts when the page is built. -->");
+    Line("<html lang=\"sk\">");
+    Line("<head>");
+    Line("<meta charset=\"utf-8\">");
+    Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+    Line("<title>" + caption + "</title>");
+    Line("<meta name=\"description\" content=\"" + HtmlEscaped(texts::PageDescription()) + "\">");
+    Line("<link rel=\"icon\" href=\"velorim.png\">");
+    Line("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
+    Line("<link rel=\"stylesheet\" href=\"velorim.css\">");
+    Line("<link rel=\"modulepreload\" href=\"velorim.js\">");
+    Line("<link rel=\"preload\" href=\"velorim.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>");
+    Line("<script type=\"module\" src=\"velorim.js\"></script>");
+    Line("</head>");
+    Line("<body>");
+    Line("<main id=\"Form1\">");
+    Line("<img id=\"Image1\" src=\"banner.png\" width=\"" + std::to_string(layout::kImage1.width) + "\" height=\"" +
+         std::to_string(layout::kImage1.height) + "\" alt=\"" + HtmlEscaped(texts::BannerSentence()) + "\">");
+    WriteBaseSelector();
+    WriteBoxRow(Row::Minuend);
+    Line("<div id=\"Label1\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::MinusSignName()) + "\">" +
+         HtmlEscaped(texts::MinusSign()) + "</div>");
+    WriteBoxRow(Row::Subtrahend);
+    Line("<div id=\"Label2\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::RuleName()) + "\">" +
+         HtmlEscaped(texts::Rule()) + "</div>");
+    WriteBoxRow(Row::Answer);
+    Line("<textarea id=\"Memo1\" rows=\"" + std::to_string(kGuidanceLines) + "\" readonly aria-label=\"" +
+         HtmlEscaped(texts::GuidancePanelName()) + "\"></textarea>");
+    Line("<div id=\"Label3\">" + HtmlEscaped(texts::Credits()) + "</div>");
+    Line("<div id=\"Announcements\" role=\"status\" aria-live=\"polite\"></div>");
+    Line("</main>");
+    Line("</body>");
+    Line("</html>");
+}
+
+} // namespace velorim::page
