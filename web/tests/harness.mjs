@@ -62,10 +62,18 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 // Opens the page and waits for the first exercise; every console message of
-// level error and every uncaught script error is kept in `problems`.
-export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1 } = {}) {
+// level error and every uncaught script error is kept in `problems`. With
+// `clockMs`, the page's clock reads that many milliseconds at every seeding.
+export async function openDrill(browser, url,
+                                { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor });
+    if (clockMs !== null) {
+        await page.evaluateOnNewDocument((ms) => {
+            Object.defineProperty(performance, 'timeOrigin', { value: 0 });
+            performance.now = () => ms;
+        }, clockMs);
+    }
     const problems = [];
     page.on('console', (message) => {
         if (message.type() === 'error' || message.type() === 'warn')

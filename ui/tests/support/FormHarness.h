@@ -20,12 +20,9 @@
 // controls looked up by their object names.
 class FormHarness {
 public:
-    FormHarness()
-    {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        opened_ = QTest::qWaitForWindowActive(form_.get());
-    }
+    FormHarness() : FormHarness(std::make_unique<TForm1>()) {}
+    // The window drawing its exercises from `random`.
+    explicit FormHarness(velorim::RandomSource &random) : FormHarness(std::make_unique<TForm1>(random)) {}
     ~FormHarness() { Form1 = nullptr; }
 
     bool Opened() const { return opened_; }
@@ -94,6 +91,12 @@ public:
     QPoint ItemMark(int index) const { return QPoint(8, Item(index)->height() / 2); }
 
 private:
+    explicit FormHarness(std::unique_ptr<TForm1> form) : form_(std::move(form))
+    {
+        form_->show();
+        opened_ = QTest::qWaitForWindowActive(form_.get());
+    }
+
     std::unique_ptr<TForm1> form_;
     bool opened_ = false;
 };

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window tells a screen reader, after each event of the table that the
+// page's tests read too, exactly the sentence the table gives.
+
+#include "Announcement.h"
+#include "FormHarness.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class OutcomesTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saysWhatTheTableSays_data()
+    {
+        QFile file(QStringLiteral(VELORIM_OUTCOMES_TABLE));
+        QVERIFY2(file.open(QIODevice::ReadOnly), VELORIM_OUTCOMES_TABLE);
+        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("cases")].toArray();
+        QVERIFY(!cases.isEmpty());
+        QTest::addColumn<qint64>("clockMs");
+        QTest::addColumn<QJsonArray>("steps");
+        for (const QJsonValue &oneCase : cases) {
+            const QJsonObject object = oneCase.toObject();
+            QTest::newRow(qPrintable(object[QStringLiteral("name")].toString()))
+                << qint64(object[QStringLiteral("clock_ms")].toInteger()) << object[QStringLiteral("steps")].toArray();
+        }
+    }
+    void saysWhatTheTableSays()
+    {
+        QFETCH(qint64, clockMs);
+        QFETCH(QJsonArray, steps);
+        velorim::ClockSeededRandom random([clockMs] { return std::uint64_t(clockMs) * 1'000'000; });
+        FormHarness harness(random);
+        QVERIFY(harness.Opened());
+        auto *announcement = harness.Named<velorim::Announcement>(QStringLiteral("Announcement"));
+
+        for (const QJsonValue &value : steps) {
+            const QJsonObject step = value.toObject();
+            const QString event = step[QStringLiteral("event")].toString();
+            const QString text = step[QStringLiteral("text")].toString();
+            if (event == QStringLiteral("type") || event == QStringLiteral("paste")) {
+                QLineEdit *box = harness.AnswerBox(step[QStringLiteral("order")].toInt());
+                harness.Click(box);
+                // Entering the box says its instruction; the key's outcome comes after.
+                QCoreApplication::processEvents();
+                if (event == QStringLiteral("type")) {
+                    harness.Type(text.toLatin1().at(0));
+                } else {
+                    QGuiApplication::clipboard()->setText(text);
+                    harness.Press(Qt::Key_V, Qt::ControlModifier);
+                }
+            } else if (event == QStringLiteral("base")) {
+                harness.ClickItem(step[QStringLiteral("item")].toInt());
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(announcement->Text(), step[QStringLiteral("says")].toString());
+        }
+    }
+};
+
+QTEST_MAIN(OutcomesTableTest)
+#include "OutcomesTableTest.moc"

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page tells a screen reader, after each event of the table that the
+// window's tests read too, exactly the sentence the table gives.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { windowState } from './harness.mjs';
+import { clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
+
+const drill = useDrill();
+const table = JSON.parse(readFileSync(new URL('../../testing/outcomes.json', import.meta.url), 'utf8'));
+
+for (const { name, clock_ms: clockMs, steps } of table.cases) {
+    test(name, async (t) => {
+        const page = await drill.open(t, { clockMs });
+        const announced = await countAnnouncements(page);
+        let events = 0;
+        for (const step of steps) {
+            if (step.event === 'type' || step.event === 'paste') {
+                await page.click(`#Edit${12 - step.order}`);
+                if (step.event === 'type')
+                    await page.keyboard.type(step.text);
+                else
+                    await paste(page, step.text);
+                ++events;
+            } else if (step.event === 'base') {
+                await clickItem(page, step.item);
+                ++events;
+            }
+            const what = `${step.event} ${step.text ?? step.item ?? ''}`;
+            assert.equal((await windowState(page)).announcement, step.says, what);
+            assert.equal(await announced(), events, `each event told once, up to ${what}`);
+        }
+    });
+}
