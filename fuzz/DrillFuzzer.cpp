@@ -67,6 +67,9 @@ void RequireSound(const DrillInMode &reported, const DrillInMode &unreported, st
     }
     if (reported.harness.view.screen != unreported.harness.view.screen)
         Fail(eventCount, "both", "the two report modes show different screens");
+    // A change handler run inside another tells nothing, so both modes tell the same.
+    if (reported.harness.outcomes != unreported.harness.outcomes)
+        Fail(eventCount, "both", "the two report modes tell different outcomes");
 }
 
 } // namespace

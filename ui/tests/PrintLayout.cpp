@@ -2,12 +2,17 @@
 
 // Prints the layout's places from the program's own layout table, for the
 // tests that cannot include it: as shell assignments for the tests on a real
-// X server, or as JSON, every control's left, top, width and height, for the
-// web edition's tests:
+// X server, or as JSON, every control's left, top, width and height, with the
+// texts and the starting state that the page must show, for the web edition's
+// tests:
 //   eval "$(print_layout)"
 //   print_layout --json
 
 #include "BaseSelection.h"
+#include "GuidanceLines.h"
+#include "JsonString.h"
+#include "StartingState.h"
+#include "Texts.h"
 #include "Unit1Geometry.h"
 
 #include <QRect>
@@ -23,6 +28,37 @@ void PrintRect(const char *name, const QRect &rect)
                 rect.width(), name, rect.height());
 }
 
+// What the page shows before the first exercise: its title and description,
+// each control's name or text, the selected base and the enabled boxes.
+void PrintShown()
+{
+    using namespace velorim;
+    const auto text = [](const char *name, std::string_view value) {
+        std::printf("  \"%s\": %s,\n", name, JsonString(value).c_str());
+    };
+    text("title", texts::WindowCaption());
+    text("description", texts::PageDescription());
+    text("Image1.name", texts::BannerSentence());
+    text("RadioGroup1.name", texts::SelectorCaption());
+    text("Label1.name", texts::MinusSignName());
+    text("Label1.text", texts::MinusSign());
+    text("Label2.name", texts::RuleName());
+    text("Label2.text", texts::Rule());
+    text("Memo1.name", texts::GuidancePanelName());
+    text("Label3.text", texts::Credits());
+    for (int box = kFirstBox; box <= kLastBox; ++box) {
+        const std::string name = "Edit" + std::to_string(box) + ".name";
+        text(name.c_str(), texts::BoxName(RowOfBox(box), OrderOfBox(box)));
+    }
+    std::printf("  \"items\": [");
+    for (int item = 0; item < kBaseItems; ++item)
+        std::printf("%s%s", item > 0 ? ", " : "", JsonString(texts::BaseName(item)).c_str());
+    std::printf("],\n  \"startItem\": %d,\n  \"enabledAtStart\": [", kStartUpItem);
+    for (int box = kFirstBox; box <= kLastBox; ++box)
+        std::printf("%s%s", box > kFirstBox ? ", " : "", EnabledAtStart(box) ? "true" : "false");
+    std::printf("],\n  \"guidanceLines\": %d,\n", kGuidanceLines);
+}
+
 void PrintJson()
 {
     using namespace velorim;
@@ -31,6 +67,7 @@ void PrintJson()
                     after);
     };
     std::printf("{\n");
+    PrintShown();
     entry("Form1", QRect(QPoint(0, 0), geometry::kClientSize), ",");
     entry("Image1", geometry::kImage1, ",");
     entry("RadioGroup1", geometry::kRadioGroup1, ",");

@@ -2,6 +2,7 @@
 
 // The page's web app manifest, which names the drill as the window does.
 
+#include "JsonString.h"
 #include "PageWriter.h"
 #include "Texts.h"
 
@@ -11,7 +12,7 @@ namespace velorim::page {
 
 void WriteManifest()
 {
-    const std::string name = Quoted(texts::WindowCaption());
+    const std::string name = JsonString(texts::WindowCaption());
     std::printf(R"({
     "name": %s,
     "short_name": %s,
@@ -29,7 +30,7 @@ void WriteManifest()
     ]
 }
 )",
-                name.c_str(), name.c_str(), Quoted(texts::PageDescription()).c_str());
+                name.c_str(), name.c_str(), JsonString(texts::PageDescription()).c_str());
 }
 
 } // namespace velorim::page

@@ -34,17 +34,6 @@ std::string HtmlEscaped(std::string_view text)
     return escaped;
 }
 
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 } // namespace velorim::page
 
 int main(int argc, char **argv)

@@ -16,7 +16,5 @@ void WriteManifest();
 
 // `text` safe inside an HTML element or a quoted attribute.
 std::string HtmlEscaped(std::string_view text);
-// `text` as a JSON or JavaScript string literal, quotes included.
-std::string Quoted(std::string_view text);
 
 } // namespace velorim::page
