@@ -14,7 +14,7 @@ cmake --build --preset bench --parallel "${VELORIM_JOBS:-$(nproc)}"
 build="$root/build-bench"
 bench="$build/bench"
 
-# One whole exercise on a view that does nothing, in nanoseconds: the median
+# One whole exercise on the logic tests' fake view, in nanoseconds: the median
 # of ten repetitions.
 logic_time() {
     "$bench/logic_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
@@ -30,14 +30,17 @@ instructions_of() {
     rm -f "$profile"
 }
 
-# The same loop in instructions. The seed is fixed, so the count is exact and
+# The same exercises in instructions: a fixed number of iterations, counted
+# only inside the exercises (CompleteOne and all it calls), not in the
+# benchmark library around them. The seed is fixed, so the count is exact and
 # one run of each length suffices; the difference of two lengths leaves out
-# the start of the process.
+# what only the first exercises do.
 logic_instructions() {
     local short=1000 long=11000
     local short_count long_count
-    short_count=$(instructions_of "$bench/logic_driver" "$short")
-    long_count=$(instructions_of "$bench/logic_driver" "$long")
+    local exercises_only=(--collect-atstart=no "--toggle-collect=*::CompleteOne()")
+    short_count=$(instructions_of "${exercises_only[@]}" "$bench/logic_benchmark" --iterations="$short")
+    long_count=$(instructions_of "${exercises_only[@]}" "$bench/logic_benchmark" --iterations="$long")
     echo "instructions per whole exercise: $(( (long_count - short_count) / (long - short) ))" \
         "($short exercises: $short_count, $long exercises: $long_count)"
 }
@@ -183,23 +186,25 @@ keystroke() {
     rm -f "$results"
 }
 
-# The same keystrokes in instructions: 100 and 1,100 digits of each workload,
-# the difference divided by 1,000, which leaves out the first digits. Only the
-# typing of the digits is counted (TypeDigit, the key and the events it posts),
-# not the driver's preparation between them. Only the right digits' exercises
-# vary from run to run.
+# The same keystrokes in instructions: 100 and 1,100 iterations of each
+# workload, the difference divided by 1,000, which leaves out the first
+# digits. Only the typing of the digits is counted (TypeDigit, the key and the
+# events it posts), not the preparation between them. Only the right digits'
+# exercises vary from run to run.
 keystroke_instructions() {
     local workload short long per_key baseline=""
     local digit_only=(--collect-atstart=no "--toggle-collect=*::TypeDigit()")
     echo "instructions per digit        Velorim  QLineEdit    ratio"
-    for workload in lineedit wrong right; do
-        short=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 100)
-        long=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 1100)
+    for workload in DigitInClearingLineEdit WrongDigitInVelorim RightDigitInVelorim; do
+        short=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_benchmark" \
+            --benchmark_filter="^$workload/" --iterations=100)
+        long=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_benchmark" \
+            --benchmark_filter="^$workload/" --iterations=1100)
         per_key=$(( (long - short) / 1000 ))
         case "$workload" in
-        lineedit) baseline=$per_key ;;
-        wrong) compare_row "wrong digit" "$per_key" "$baseline" ;;
-        right) compare_row "right digit" "$per_key" "$baseline" ;;
+        DigitInClearingLineEdit) baseline=$per_key ;;
+        WrongDigitInVelorim) compare_row "wrong digit" "$per_key" "$baseline" ;;
+        RightDigitInVelorim) compare_row "right digit" "$per_key" "$baseline" ;;
         esac
     done
 }
