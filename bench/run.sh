@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/testing/x_session.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 cd "$root"
@@ -62,49 +63,37 @@ quartiles() {
         END { print at(0.25), at(0.5), at(0.75) }'
 }
 
-# Starts a virtual X server of its own (1280 x 1024 x 24, no window manager)
-# and sets display and xvfb_pid.
-start_xvfb() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    until [ -s "$display_file" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-        sleep 0.1
-    done
-    display=":$(head -n 1 "$display_file")"
-    rm -f "$display_file"
-}
+# The virtual X server's screen; no window manager runs on it.
+screen=1280x1024
 
 # From launch to the window mapped, and the peak memory, of each program named
 # NAME=PATH, in turn in every round, after one warm-up round that is not
-# counted, on a virtual X server of its own. map_watch (bench/MapWatch.cpp)
-# starts each program itself and lets it run SETTLE_MS past the mapping to
-# draw. Every run has a session bus of its own, as in a desktop session:
-# without one, every Qt program would start dbus-launch itself and wait for it.
-# Ratios are to the program named first. Settings that a program writes go to
-# a folder of the comparison, so that every counted run starts alike.
+# counted, on a virtual X server of its own (testing/x_session.sh). map_watch
+# (bench/MapWatch.cpp) starts each program itself and lets it run SETTLE_MS
+# past the mapping to draw. Every run has a session bus of its own, as in a
+# desktop session: without one, every Qt program would start dbus-launch
+# itself and wait for it. Ratios are to the program named first. Settings that
+# a program writes go to a folder of the comparison, so that every counted run
+# starts alike.
 # Usage: launch_comparison SETTLE_MS NAME=PATH...
 launch_comparison() {
     local settle=$1
     shift
-    local results home round entry name measured reference
-    results=$(mktemp)
-    home=$(mktemp -d)
-    start_xvfb
+    local round entry name measured reference
+    start_xvfb "$screen"
+    local results=$work/results home=$work/home
+    mkdir "$home"
+    : >"$results"
     for round in $(seq 0 "$rounds"); do
         for entry in "$@"; do
             name=${entry%%=*}
-            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_CONFIG_HOME=$home/config \
+            measured=$(QT_QPA_PLATFORM=xcb HOME=$home XDG_CONFIG_HOME=$home/config \
                 XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
                 dbus-run-session -- "$bench/map_watch" "$settle" "${entry#*=}" 2>/dev/null) \
                 || { echo "$name did not open its window" >&2; continue; }
             [ "$round" -eq 0 ] || echo "$name $measured" >>"$results"
         done
     done
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
     reference=${1%%=*}
     echo "medians of $rounds rounds (lower-upper quartile); ratios to $reference"
     printf '%-16s %28s %8s %32s %8s\n' program "launch to mapped (ms)" ratio "peak resident memory (kB)" ratio
@@ -122,7 +111,7 @@ launch_comparison() {
                     name, t[2], t[1], t[3], t[2] / rt[2], s[2], s[1], s[3], s[2] / rs[2]
             }'
     done
-    rm -rf "$results" "$home"
+    close_x_session
 }
 
 # Velorim against an empty window of the same size and one with a label.
@@ -146,15 +135,10 @@ peers() {
 # ones and right ones, timed by key_to_repaint (bench/KeyToRepaint.cpp) to the
 # first damage of the window.
 key_to_repaint() {
-    local results
-    results=$(mktemp)
-    start_xvfb
-    local status=0
-    DISPLAY=$display QT_QPA_PLATFORM=xcb dbus-run-session -- \
-        "$bench/key_to_repaint" 300 "$build/app/velorim" >"$results" || status=$?
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    [ "$status" -eq 0 ] || { echo "key_to_repaint failed" >&2; rm -f "$results"; exit 1; }
+    start_xvfb "$screen"
+    local results=$work/results
+    QT_QPA_PLATFORM=xcb dbus-run-session -- "$bench/key_to_repaint" 300 \
+        "$build/app/velorim" >"$results" || { echo "key_to_repaint failed" >&2; exit 1; }
     local kind
     echo "key press to repaint (ms)     digits   median      p95      max"
     for kind in all wrong right; do
@@ -163,7 +147,7 @@ key_to_repaint() {
              END { printf "%-28s %6d %8.2f %8.2f %8.2f\n", kind " digits", NR,
                    value[int(0.5 * (NR - 1) + 0.5) + 1], value[int(0.95 * (NR - 1) + 0.5) + 1], value[NR] }'
     done
-    rm -f "$results"
+    close_x_session
 }
 
 # One handled digit on the offscreen platform: Velorim's window (a wrong digit,
