@@ -3,6 +3,9 @@
 # Builds the benchmarks (the `bench` preset: Release, in build-bench) and runs them. Measurements
 # only: nothing here decides whether the tests pass.
 # Usage: bench/run.sh [SECTION...]   (all sections when none is named)
+# VELORIM_BENCH_ROUNDS (15) sets the rounds of the comparisons and
+# VELORIM_BENCH_DIGITS (300) the digits typed by key-to-repaint; fewer make a
+# quick check that a section works.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -48,7 +51,7 @@ logic_instructions() {
 
 # Rounds of the side-by-side comparisons; each round runs the program and its
 # baseline once.
-rounds=15
+rounds=${VELORIM_BENCH_ROUNDS:-15}
 
 # Prints one row of a comparison: what, program's median, baseline's median, ratio.
 compare_row() {
@@ -137,7 +140,7 @@ peers() {
 key_to_repaint() {
     start_xvfb "$screen"
     local results=$work/results
-    QT_QPA_PLATFORM=xcb dbus-run-session -- "$bench/key_to_repaint" 300 \
+    QT_QPA_PLATFORM=xcb dbus-run-session -- "$bench/key_to_repaint" "${VELORIM_BENCH_DIGITS:-300}" \
         "$build/app/velorim" >"$results" || { echo "key_to_repaint failed" >&2; exit 1; }
     local kind
     echo "key press to repaint (ms)     digits   median      p95      max"
