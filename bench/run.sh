@@ -59,11 +59,20 @@ compare_row() {
         'BEGIN { printf "%-28s %12s %12s %8.3f\n", what, program, baseline, program / baseline }'
 }
 
+# The numbers on standard input at the given shares of their sorted order,
+# on one line: 0.5 is the median, 1 the largest.
+percentiles() {
+    sort -g | awk -v shares="$*" '{ value[NR] = $1 }
+        END {
+            count = split(shares, share, " ")
+            for (i = 1; i <= count; i++)
+                printf "%s%s", value[int(share[i] * (NR - 1) + 0.5) + 1], i < count ? " " : "\n"
+        }'
+}
+
 # The lower quartile, median and upper quartile of the numbers on standard input.
 quartiles() {
-    sort -g | awk '{ value[NR] = $1 }
-        function at(share) { return value[int(share * (NR - 1) + 0.5) + 1] }
-        END { print at(0.25), at(0.5), at(0.75) }'
+    percentiles 0.25 0.5 0.75
 }
 
 # The virtual X server's screen; no window manager runs on it.
@@ -145,10 +154,10 @@ key_to_repaint() {
     local kind
     echo "key press to repaint (ms)     digits   median      p95      max"
     for kind in all wrong right; do
-        awk -v kind="$kind" 'kind == "all" || $1 == kind { print $2 }' "$results" | sort -g | awk -v kind="$kind" \
-            '{ value[NR] = $1 }
-             END { printf "%-28s %6d %8.2f %8.2f %8.2f\n", kind " digits", NR,
-                   value[int(0.5 * (NR - 1) + 0.5) + 1], value[int(0.95 * (NR - 1) + 0.5) + 1], value[NR] }'
+        awk -v kind="$kind" 'kind == "all" || $1 == kind { print $2 }' "$results" >"$work/latencies"
+        awk -v what="$kind digits" -v digits="$(wc -l <"$work/latencies")" \
+            -v values="$(percentiles 0.5 0.95 1 <"$work/latencies")" \
+            'BEGIN { split(values, v, " "); printf "%-28s %6d %8.2f %8.2f %8.2f\n", what, digits, v[1], v[2], v[3] }'
     done
     close_x_session
 }
