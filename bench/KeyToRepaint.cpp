@@ -9,10 +9,13 @@
 // Usage: key_to_repaint COUNT PROGRAM [ARGUMENT...]
 //
 // The digits go column after column from the units, trying 0, 1, 2, ... in
-// base 5 (the start-up base) until the right one: a wrong digit empties the
-// box, a right one greys it out and the next column's box is clicked, which is
-// not timed. Damage smaller than 8 x 8 pixels (the blinking text cursor) is
-// not counted as the repaint.
+// the start-up base until the right one: a wrong digit empties the box, a
+// right one greys it out and the next column's box is clicked, which is not
+// timed. Damage smaller than 8 x 8 pixels (the blinking text cursor) is not
+// counted as the repaint.
+
+#include "BaseSelection.h"
+#include "LayoutTable.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,11 +35,9 @@ extern char **environ;
 
 namespace {
 
-constexpr int kBase = 5;
-constexpr int kColumnLefts[] = {416, 376, 336, 296}; // units to thousands
-constexpr int kAnswerTop = 176;
-constexpr int kBoxWidth = 33;
-constexpr int kBoxHeight = 28;
+using velorim::layout::BoxRect;
+
+constexpr int kBase = velorim::BaseOfItem(velorim::kStartUpItem);
 constexpr int kSmallestRepaint = 8;
 constexpr int kQuietMilliseconds = 60;
 constexpr int kTimeoutMilliseconds = 2000;
@@ -98,8 +99,9 @@ public:
         int x = 0;
         int y = 0;
         Window ignored = 0;
-        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), kColumnLefts[column] + kBoxWidth / 2,
-                              kAnswerTop + kBoxHeight / 2, &x, &y, &ignored);
+        const auto box = BoxRect(velorim::AnswerBox(column));
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), box.left + box.width / 2,
+                              box.top + box.height / 2, &x, &y, &ignored);
         XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
@@ -134,8 +136,9 @@ public:
     // An answer box that took its right digit is greyed out; an enabled one is white inside.
     bool BoxGreyedOut(int column)
     {
-        XImage *image = XGetImage(display_, window_, kColumnLefts[column] + kBoxWidth - 5, kAnswerTop + kBoxHeight / 2,
-                                  1, 1, AllPlanes, ZPixmap);
+        const auto box = BoxRect(velorim::AnswerBox(column));
+        XImage *image =
+            XGetImage(display_, window_, box.left + box.width - 5, box.top + box.height / 2, 1, 1, AllPlanes, ZPixmap);
         const bool white = (XGetPixel(image, 0, 0) & 0xffffff) == 0xffffff;
         XDestroyImage(image);
         return !white;
@@ -200,7 +203,7 @@ int main(int argc, char *argv[])
         const bool right = session.BoxGreyedOut(column);
         std::printf("%s %.3f\n", right ? "right" : "wrong", latency);
         if (right) {
-            column = (column + 1) % 4;
+            column = (column + 1) % velorim::kOrders;
             digit = 0;
         } else {
             digit = (digit + 1) % kBase;

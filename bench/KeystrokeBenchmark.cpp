@@ -3,10 +3,9 @@
 // The time of one handled digit: Velorim's window against a bare line edit.
 
 #include "KeystrokeWorkloads.h"
+#include "RunBenchmarks.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace velorim::bench {
 namespace {
@@ -25,9 +24,6 @@ template <typename Workload> void Keystroke(benchmark::State &state)
         workload.TypeDigit();
     }
 }
-BENCHMARK(Keystroke<DigitInClearingLineEdit>)->Name("DigitInClearingLineEdit")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Keystroke<WrongDigitInVelorim>)->Name("WrongDigitInVelorim")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Keystroke<RightDigitInVelorim>)->Name("RightDigitInVelorim")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace velorim::bench
@@ -35,11 +31,11 @@ BENCHMARK(Keystroke<RightDigitInVelorim>)->Name("RightDigitInVelorim")->Unit(ben
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    velorim::bench::StopCaretBlinking();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using namespace velorim::bench;
+    StopCaretBlinking();
+    return RunBenchmarks(argc, argv,
+                         {{"DigitInClearingLineEdit", Keystroke<DigitInClearingLineEdit>},
+                          {"WrongDigitInVelorim", Keystroke<WrongDigitInVelorim>},
+                          {"RightDigitInVelorim", Keystroke<RightDigitInVelorim>}},
+                         benchmark::kMicrosecond);
 }

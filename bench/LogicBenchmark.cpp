@@ -2,22 +2,21 @@
 
 // The exercise logic alone: one whole exercise per iteration.
 
+#include "RunBenchmarks.h"
 #include "WholeExercises.h"
 
-#include <benchmark/benchmark.h>
-
-namespace velorim::bench {
 namespace {
 
 void WholeExercise(benchmark::State &state)
 {
-    WholeExercises drill;
+    velorim::bench::WholeExercises drill;
     for (auto _ : state)
         drill.CompleteOne();
 }
-BENCHMARK(WholeExercise)->Unit(benchmark::kNanosecond);
 
 } // namespace
-} // namespace velorim::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char *argv[])
+{
+    return velorim::bench::RunBenchmarks(argc, argv, {{"WholeExercise", WholeExercise}}, benchmark::kNanosecond);
+}

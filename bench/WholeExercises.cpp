@@ -2,28 +2,23 @@
 
 #include "WholeExercises.h"
 
-#include "AnswerEntry.h"
-#include "NewExercise.h"
-#include "RightDigit.h"
-
 #include <string>
 
 namespace velorim::bench {
 
-WholeExercises::WholeExercises() : random_([] { return std::uint64_t{20260101}; }), drill_{state_, view_, random_}
+WholeExercises::WholeExercises()
+    : random_([] { return std::uint64_t{20260101}; }), harness_(testing::FakeView::Reports::Never, random_)
 {
-    NewExercise(drill_, NewExerciseVariant::StartUp);
+    harness_.Start();
 }
 
 void WholeExercises::CompleteOne()
 {
-    const std::int32_t base = state_.Base;
-    const std::int32_t minuend = ValueInBase(state_.Minuend, base);
-    const std::int32_t subtrahend = ValueInBase(state_.Subtrahend, base);
-    for (int order = 0; order < kOrders; ++order) {
-        view_.SetText(AnswerBox(order), std::to_string(testing::RightDigit(minuend, subtrahend, base, order)));
-        CheckAnswerDigit(drill_, order);
-    }
+    for (int order = 0; order < kOrders; ++order)
+        harness_.Type(order, std::to_string(harness_.RightDigitOf(order)));
+    // The fake window logs every text it is given; a benchmark of millions of
+    // exercises keeps only the last one's, so that memory stays flat.
+    harness_.view.textCalls.clear();
 }
 
 } // namespace velorim::bench

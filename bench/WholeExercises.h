@@ -2,26 +2,25 @@
 
 #pragma once
 
-#include "Drill.h"
-#include "NullView.h"
+#include "DrillHarness.h"
 
 namespace velorim::bench {
 
-// A started drill on a view that does nothing, with a fixed seed so that every
-// run does the same work.
+// A started drill on the logic tests' fake window, which reports none of the
+// drill's own text changes, with a fixed seed so that every run does the same
+// work.
 class WholeExercises {
 public:
     WholeExercises();
 
-    // Types the four right digits, units first, the way the window's handlers
-    // run them; the thousands digit brings the next exercise.
+    // Types the four right digits, units first, each one handled as the
+    // window's change handler handles it; the thousands digit brings the next
+    // exercise.
     void CompleteOne();
 
 private:
-    ExerciseState state_;
-    NullView view_;
     ClockSeededRandom random_;
-    Drill drill_;
+    testing::DrillHarness harness_;
 };
 
 } // namespace velorim::bench

@@ -3,9 +3,13 @@
 # Builds the benchmarks (the `bench` preset: Release, in build-bench) and runs them. Measurements
 # only: nothing here decides whether the tests pass.
 # Usage: bench/run.sh [SECTION...]   (all sections when none is named)
+# VELORIM_BENCH_ROUNDS (15) sets the rounds of the comparisons and
+# VELORIM_BENCH_DIGITS (300) the digits typed by key-to-repaint; fewer make a
+# quick check that a section works.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/testing/x_session.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 cd "$root"
@@ -14,7 +18,7 @@ cmake --build --preset bench --parallel "${VELORIM_JOBS:-$(nproc)}"
 build="$root/build-bench"
 bench="$build/bench"
 
-# One whole exercise on a view that does nothing, in nanoseconds: the median
+# One whole exercise on the logic tests' fake view, in nanoseconds: the median
 # of ten repetitions.
 logic_time() {
     "$bench/logic_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
@@ -30,21 +34,24 @@ instructions_of() {
     rm -f "$profile"
 }
 
-# The same loop in instructions. The seed is fixed, so the count is exact and
+# The same exercises in instructions: a fixed number of iterations, counted
+# only inside the exercises (CompleteOne and all it calls), not in the
+# benchmark library around them. The seed is fixed, so the count is exact and
 # one run of each length suffices; the difference of two lengths leaves out
-# the start of the process.
+# what only the first exercises do.
 logic_instructions() {
     local short=1000 long=11000
     local short_count long_count
-    short_count=$(instructions_of "$bench/logic_driver" "$short")
-    long_count=$(instructions_of "$bench/logic_driver" "$long")
+    local exercises_only=(--collect-atstart=no "--toggle-collect=*::CompleteOne()")
+    short_count=$(instructions_of "${exercises_only[@]}" "$bench/logic_benchmark" --iterations="$short")
+    long_count=$(instructions_of "${exercises_only[@]}" "$bench/logic_benchmark" --iterations="$long")
     echo "instructions per whole exercise: $(( (long_count - short_count) / (long - short) ))" \
         "($short exercises: $short_count, $long exercises: $long_count)"
 }
 
 # Rounds of the side-by-side comparisons; each round runs the program and its
 # baseline once.
-rounds=15
+rounds=${VELORIM_BENCH_ROUNDS:-15}
 
 # Prints one row of a comparison: what, program's median, baseline's median, ratio.
 compare_row() {
@@ -52,56 +59,53 @@ compare_row() {
         'BEGIN { printf "%-28s %12s %12s %8.3f\n", what, program, baseline, program / baseline }'
 }
 
-# The lower quartile, median and upper quartile of the numbers on standard input.
-quartiles() {
-    sort -g | awk '{ value[NR] = $1 }
-        function at(share) { return value[int(share * (NR - 1) + 0.5) + 1] }
-        END { print at(0.25), at(0.5), at(0.75) }'
+# The numbers on standard input at the given shares of their sorted order,
+# on one line: 0.5 is the median, 1 the largest.
+percentiles() {
+    sort -g | awk -v shares="$*" '{ value[NR] = $1 }
+        END {
+            count = split(shares, share, " ")
+            for (i = 1; i <= count; i++)
+                printf "%s%s", value[int(share[i] * (NR - 1) + 0.5) + 1], i < count ? " " : "\n"
+        }'
 }
 
-# Starts a virtual X server of its own (1280 x 1024 x 24, no window manager)
-# and sets display and xvfb_pid.
-start_xvfb() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    until [ -s "$display_file" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-        sleep 0.1
-    done
-    display=":$(head -n 1 "$display_file")"
-    rm -f "$display_file"
+# The lower quartile, median and upper quartile of the numbers on standard input.
+quartiles() {
+    percentiles 0.25 0.5 0.75
 }
+
+# The virtual X server's screen; no window manager runs on it.
+screen=1280x1024
 
 # From launch to the window mapped, and the peak memory, of each program named
 # NAME=PATH, in turn in every round, after one warm-up round that is not
-# counted, on a virtual X server of its own. map_watch (bench/MapWatch.cpp)
-# starts each program itself and lets it run SETTLE_MS past the mapping to
-# draw. Every run has a session bus of its own, as in a desktop session:
-# without one, every Qt program would start dbus-launch itself and wait for it.
-# Ratios are to the program named first. Settings that a program writes go to
-# a folder of the comparison, so that every counted run starts alike.
+# counted, on a virtual X server of its own (testing/x_session.sh). map_watch
+# (bench/MapWatch.cpp) starts each program itself and lets it run SETTLE_MS
+# past the mapping to draw. Every run has a session bus of its own, as in a
+# desktop session: without one, every Qt program would start dbus-launch
+# itself and wait for it. Ratios are to the program named first. Settings that
+# a program writes go to a folder of the comparison, so that every counted run
+# starts alike.
 # Usage: launch_comparison SETTLE_MS NAME=PATH...
 launch_comparison() {
     local settle=$1
     shift
-    local results home round entry name measured reference
-    results=$(mktemp)
-    home=$(mktemp -d)
-    start_xvfb
+    local round entry name measured reference
+    start_xvfb "$screen"
+    local results=$work/results home=$work/home
+    mkdir "$home"
+    : >"$results"
     for round in $(seq 0 "$rounds"); do
         for entry in "$@"; do
             name=${entry%%=*}
-            measured=$(DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_CONFIG_HOME=$home/config \
+            measured=$(QT_QPA_PLATFORM=xcb HOME=$home XDG_CONFIG_HOME=$home/config \
                 XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
                 dbus-run-session -- "$bench/map_watch" "$settle" "${entry#*=}" 2>/dev/null) \
                 || { echo "$name did not open its window" >&2; continue; }
             [ "$round" -eq 0 ] || echo "$name $measured" >>"$results"
         done
     done
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
     reference=${1%%=*}
     echo "medians of $rounds rounds (lower-upper quartile); ratios to $reference"
     printf '%-16s %28s %8s %32s %8s\n' program "launch to mapped (ms)" ratio "peak resident memory (kB)" ratio
@@ -119,7 +123,7 @@ launch_comparison() {
                     name, t[2], t[1], t[3], t[2] / rt[2], s[2], s[1], s[3], s[2] / rs[2]
             }'
     done
-    rm -rf "$results" "$home"
+    close_x_session
 }
 
 # Velorim against an empty window of the same size and one with a label.
@@ -143,24 +147,19 @@ peers() {
 # ones and right ones, timed by key_to_repaint (bench/KeyToRepaint.cpp) to the
 # first damage of the window.
 key_to_repaint() {
-    local results
-    results=$(mktemp)
-    start_xvfb
-    local status=0
-    DISPLAY=$display QT_QPA_PLATFORM=xcb dbus-run-session -- \
-        "$bench/key_to_repaint" 300 "$build/app/velorim" >"$results" || status=$?
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    [ "$status" -eq 0 ] || { echo "key_to_repaint failed" >&2; rm -f "$results"; exit 1; }
+    start_xvfb "$screen"
+    local results=$work/results
+    QT_QPA_PLATFORM=xcb dbus-run-session -- "$bench/key_to_repaint" "${VELORIM_BENCH_DIGITS:-300}" \
+        "$build/app/velorim" >"$results" || { echo "key_to_repaint failed" >&2; exit 1; }
     local kind
     echo "key press to repaint (ms)     digits   median      p95      max"
     for kind in all wrong right; do
-        awk -v kind="$kind" 'kind == "all" || $1 == kind { print $2 }' "$results" | sort -g | awk -v kind="$kind" \
-            '{ value[NR] = $1 }
-             END { printf "%-28s %6d %8.2f %8.2f %8.2f\n", kind " digits", NR,
-                   value[int(0.5 * (NR - 1) + 0.5) + 1], value[int(0.95 * (NR - 1) + 0.5) + 1], value[NR] }'
+        awk -v kind="$kind" 'kind == "all" || $1 == kind { print $2 }' "$results" >"$work/latencies"
+        awk -v what="$kind digits" -v digits="$(wc -l <"$work/latencies")" \
+            -v values="$(percentiles 0.5 0.95 1 <"$work/latencies")" \
+            'BEGIN { split(values, v, " "); printf "%-28s %6d %8.2f %8.2f %8.2f\n", what, digits, v[1], v[2], v[3] }'
     done
-    rm -f "$results"
+    close_x_session
 }
 
 # One handled digit on the offscreen platform: Velorim's window (a wrong digit,
@@ -183,23 +182,25 @@ keystroke() {
     rm -f "$results"
 }
 
-# The same keystrokes in instructions: 100 and 1,100 digits of each workload,
-# the difference divided by 1,000, which leaves out the first digits. Only the
-# typing of the digits is counted (TypeDigit, the key and the events it posts),
-# not the driver's preparation between them. Only the right digits' exercises
-# vary from run to run.
+# The same keystrokes in instructions: 100 and 1,100 iterations of each
+# workload, the difference divided by 1,000, which leaves out the first
+# digits. Only the typing of the digits is counted (TypeDigit, the key and the
+# events it posts), not the preparation between them. Only the right digits'
+# exercises vary from run to run.
 keystroke_instructions() {
     local workload short long per_key baseline=""
     local digit_only=(--collect-atstart=no "--toggle-collect=*::TypeDigit()")
     echo "instructions per digit        Velorim  QLineEdit    ratio"
-    for workload in lineedit wrong right; do
-        short=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 100)
-        long=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_driver" "$workload" 1100)
+    for workload in DigitInClearingLineEdit WrongDigitInVelorim RightDigitInVelorim; do
+        short=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_benchmark" \
+            --benchmark_filter="^$workload/" --iterations=100)
+        long=$(QT_QPA_PLATFORM=offscreen instructions_of "${digit_only[@]}" "$bench/keystroke_benchmark" \
+            --benchmark_filter="^$workload/" --iterations=1100)
         per_key=$(( (long - short) / 1000 ))
         case "$workload" in
-        lineedit) baseline=$per_key ;;
-        wrong) compare_row "wrong digit" "$per_key" "$baseline" ;;
-        right) compare_row "right digit" "$per_key" "$baseline" ;;
+        DigitInClearingLineEdit) baseline=$per_key ;;
+        WrongDigitInVelorim) compare_row "wrong digit" "$per_key" "$baseline" ;;
+        RightDigitInVelorim) compare_row "right digit" "$per_key" "$baseline" ;;
         esac
     done
 }

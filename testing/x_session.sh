@@ -2,7 +2,9 @@
 # The one way the tests and the benchmarks start an X server. Sourced.
 #   start_xvfb WIDTHxHEIGHT  starts an Xvfb of its own on a free display and
 #                            exports DISPLAY; sets xvfb_pid and `work` (a
-#                            scratch folder). Both go when the script ends.
+#                            scratch folder). Both go when the script ends,
+#                            or earlier with close_x_session, for a script
+#                            that starts one session after another.
 #   open_on_x PROGRAM [SCALE] starts an Xvfb as large as the design screen
 #                            times SCALE (a whole number), runs the program on
 #                            it and waits for its window; sets `window`.
@@ -12,6 +14,7 @@ close_x_session() {
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
+    program_pid= xvfb_pid= work=
 }
 
 start_xvfb() {

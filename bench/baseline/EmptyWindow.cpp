@@ -3,6 +3,8 @@
 // The floor of the start-up comparison: an empty Qt Widgets window with the
 // same client size as Velorim's.
 
+#include "Unit1Geometry.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Empty window"));
-    window.resize(601, 445);
+    window.resize(velorim::geometry::kClientSize);
     window.show();
     return QApplication::exec();
 }

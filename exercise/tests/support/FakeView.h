@@ -68,7 +68,7 @@ public:
     void SetEnabled(int box, bool enabled) override { screen.enabled[box] = enabled; }
     void SetLine(int line, std::string_view text) override
     {
-        screen.lines[line] = std::string(text);
+        screen.lines[line].assign(text);
         ++lineWrites[line];
     }
     int ItemIndex() const override { return itemIndex; }
