@@ -16,6 +16,7 @@
 
 #include "BaseSelection.h"
 #include "LayoutTable.h"
+#include "StartingState.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
