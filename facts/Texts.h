@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-// Every text that the window and the page show or say, in UTF-8. A composed
-// text is one whole sentence with numbered places (%1, %2, ...) for what
-// changes, so that each sentence is written, and can be read, whole.
+// Every text that the window and the page show or say, in UTF-8, in the
+// language chosen with SetLanguage (Languages.h). A composed text is one whole
+// sentence with numbered places (%1, %2, ...) for what changes, so that a
+// translation can put them where its words need them.
 namespace velorim::texts {
 
 // The guidance panel's lines.
@@ -43,6 +44,9 @@ std::string_view GuidancePanelName();
 
 // What the page tells browsers and search engines of itself.
 std::string_view PageDescription();
+// The current language, named in itself, and the page's switch between languages.
+std::string_view LanguageName();
+std::string_view LanguageSwitchName();
 
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
