@@ -36,6 +36,9 @@ inline constexpr Rect kLabel1{264, 120, 8, 29};
 inline constexpr Rect kLabel2{248, 152, 216, 13};
 inline constexpr Point kLabel3Position{144, 432};
 inline constexpr Rect kMemo1{152, 224, 449, 185};
+// The page's switch between its languages, under the base selector; the
+// window, which is always Slovak, has none.
+inline constexpr Rect kLanguageSwitch{16, 401, 121, 28};
 
 // The banner picture is two rows taller than Image1, which cuts them off;
 // its lettering lies within this band of the picture.

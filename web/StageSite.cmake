@@ -21,11 +21,11 @@ set(static_files velorim-192.png velorim-512.png)
 foreach(file IN LISTS static_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
-foreach(file banner.png velorim.png)
+foreach(file velorim.png)
     configure_file("${RESOURCES_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
 
-set(site_files ${static_files} index.html manifest.webmanifest velorim.css banner.png velorim.png velorim.js
+set(site_files ${static_files} index.html manifest.webmanifest velorim.css velorim.png velorim.js
                velorim.wasm)
 list(SORT site_files)
 set(contents "")

@@ -4,6 +4,7 @@
 // script. Each gives back the sentence that a screen reader says of what it
 // did, empty when it says nothing.
 #include "DrillEvents.h"
+#include "Languages.h"
 #include "PageView.h"
 
 #include <emscripten.h>
@@ -28,6 +29,15 @@ const char *Said(const std::optional<velorim::Outcome> &outcome)
 } // namespace
 
 extern "C" {
+
+// Every text from now on in the language at `index` of the page's list,
+// which is texts::Languages().
+EMSCRIPTEN_KEEPALIVE bool SetLanguage(int index)
+{
+    const std::vector<std::string_view> languages = velorim::texts::Languages();
+    return index >= 0 && static_cast<std::size_t>(index) < languages.size() &&
+           velorim::texts::SetLanguage(languages[static_cast<std::size_t>(index)]);
+}
 
 EMSCRIPTEN_KEEPALIVE const char *FormCreate()
 {

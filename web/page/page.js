@@ -3,8 +3,9 @@
 // The page's side of the drill: it carries out the five view operations on the
 // elements of the window's controls, passes their events to the handlers
 // compiled from C++ and puts what each handler says in the live region.
-// Appended to the module that loads those handlers; the numbers it works with
-// (kFirstBox, kFirstAnswerBox, kLastBox, kGuidanceLines) come before it.
+// Appended to the module that loads those handlers; the numbers and texts it
+// works with (kFirstBox, kFirstAnswerBox, kLastBox, kGuidanceLines,
+// kPageTexts) come before it.
 
 const boxes = [];
 for (let box = kFirstBox; box <= kLastBox; ++box)
@@ -12,6 +13,50 @@ for (let box = kFirstBox; box <= kLastBox; ++box)
 const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
 const memo = document.getElementById('Memo1');
 const announcements = document.getElementById('Announcements');
+
+const languageLinks = [...document.querySelectorAll('#Languages a')];
+
+// The page's language: the one asked for with ?lang=, kept for the next
+// visits; else the one kept; else Slovak, whatever the browser's language.
+const kLanguages = Object.keys(kPageTexts);
+const kKeptLanguage = 'velorim-language';
+function chosenLanguage() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    try {
+        if (kLanguages.includes(asked))
+            localStorage.setItem(kKeptLanguage, asked);
+        const kept = localStorage.getItem(kKeptLanguage);
+        return kLanguages.includes(kept) ? kept : kLanguages[0];
+    } catch {
+        // Storage may be refused; the page is then shown as asked, for this visit.
+        return kLanguages.includes(asked) ? asked : kLanguages[0];
+    }
+}
+
+// The page is written in Slovak; every text it shows is put in `language`.
+function showLanguage(language) {
+    const texts = kPageTexts[language];
+    document.documentElement.lang = language;
+    document.title = texts.title;
+    document.querySelector('meta[name="description"]').content = texts.description;
+    document.getElementById('Image1').textContent = texts.banner;
+    document.querySelector('#RadioGroup1 legend').textContent = texts.selector;
+    items.forEach((item, index) => { item.nextSibling.textContent = texts.items[index]; });
+    for (const [id, name] of Object.entries(texts.names))
+        document.getElementById(id).setAttribute('aria-label', name);
+    document.getElementById('Label3').textContent = texts.credits;
+    document.getElementById('Languages').setAttribute('aria-label', texts.languages);
+    // Another language starts the page afresh in it, with the other parameters kept.
+    for (const link of languageLinks) {
+        const url = new URL(location.href);
+        url.searchParams.set('lang', link.lang);
+        link.href = url.search;
+        if (link.lang === language)
+            link.setAttribute('aria-current', 'true');
+        else
+            link.removeAttribute('aria-current');
+    }
+}
 
 const isAnswerBox = (element) => boxes.indexOf(element) >= kFirstAnswerBox;
 const enabledAnswerBox = () => boxes.slice(kFirstAnswerBox).find((box) => !box.disabled);
@@ -61,6 +106,9 @@ memo.addEventListener('scroll', () => {
 });
 
 const core = await VelorimCore({ page });
+const language = chosenLanguage();
+showLanguage(language);
+core._SetLanguage(kLanguages.indexOf(language));
 
 // Screen readers hear the outcome of each handled event, once.
 function announce(text) {
@@ -128,18 +176,20 @@ for (const item of items) {
 }
 
 // Tab order of the window: the selected base item, the boxes that take the
-// focus, the guidance panel, and round again; with no control focused, either
-// direction starts at the selected base item. Return or Enter with no control
-// focused moves into the answer box that takes input.
+// focus, the guidance panel, then the page's language links, and round again;
+// with no control focused, either direction starts at the selected base item.
+// Return or Enter with no control focused moves into the answer box that
+// takes input.
 document.addEventListener('keydown', (event) => {
     const focused = document.activeElement;
     const nothingFocused = focused === null || focused === document.body;
+    const lastStop = languageLinks.at(-1);
     if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         let target = null;
-        if (nothingFocused || (!event.shiftKey && focused === memo))
+        if (nothingFocused || (!event.shiftKey && focused === lastStop))
             target = selectedItem();
         else if (event.shiftKey && focused === selectedItem())
-            target = memo;
+            target = lastStop;
         if (target !== null) {
             event.preventDefault();
             target.focus();

@@ -5,7 +5,7 @@
 
 #include "BaseSelection.h"
 #include "GuidanceLines.h"
-#include "LayoutTable.h"
+#include "Languages.h"
 #include "PageWriter.h"
 #include "StartingState.h"
 #include "Texts.h"
@@ -52,6 +52,20 @@ void WriteBaseSelector()
     Line("</fieldset>");
 }
 
+// Each language named in itself; the page's script marks the one shown.
+void WriteLanguageSwitch()
+{
+    Line("<nav id=\"Languages\" aria-label=\"" + HtmlEscaped(texts::LanguageSwitchName()) + "\">");
+    for (std::string_view language : texts::Languages()) {
+        texts::SetLanguage(language);
+        const std::string code = HtmlEscaped(language);
+        Line("<a href=\"?lang=" + code + "\" lang=\"" + code + "\" hreflang=\"" + code + "\">" +
+             HtmlEscaped(texts::LanguageName()) + "</a>");
+    }
+    texts::SetLanguage(texts::kOwnLanguage);
+    Line("</nav>");
+}
+
 } // namespace
 
 void WriteHtml()
@@ -75,8 +89,9 @@ void WriteHtml()
     Line("</head>");
     Line("<body>");
     Line("<main id=\"Form1\">");
-    Line("<img id=\"Image1\" src=\"banner.png\" width=\"" + std::to_string(layout::kImage1.width) + "\" height=\"" +
-         std::to_string(layout::kImage1.height) + "\" alt=\"" + HtmlEscaped(texts::BannerSentence()) + "\">");
+    // The banner as text, so that it is read as the page's heading, stays sharp
+    // at any scale and speaks the language that the page is shown in.
+    Line("<h1 id=\"Image1\">" + HtmlEscaped(texts::BannerSentence()) + "</h1>");
     WriteBaseSelector();
     WriteBoxRow(Row::Minuend);
     Line("<div id=\"Label1\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::MinusSignName()) + "\">" +
@@ -88,6 +103,7 @@ void WriteHtml()
     Line("<textarea id=\"Memo1\" rows=\"" + std::to_string(kGuidanceLines) + "\" readonly aria-label=\"" +
          HtmlEscaped(texts::GuidancePanelName()) + "\"></textarea>");
     Line("<div id=\"Label3\">" + HtmlEscaped(texts::Credits()) + "</div>");
+    WriteLanguageSwitch();
     Line("<div id=\"Announcements\" role=\"status\" aria-live=\"polite\"></div>");
     Line("</main>");
     Line("</body>");

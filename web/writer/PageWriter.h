@@ -12,6 +12,7 @@ namespace velorim::page {
 void WriteHtml();
 void WritePlacesCss();
 void WriteScriptConstants();
+void WritePageTexts();
 void WriteManifest();
 
 // `text` safe inside an HTML element or a quoted attribute.

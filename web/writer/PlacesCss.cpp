@@ -59,6 +59,7 @@ void WritePlacesCss()
     std::printf("#Label2 { line-height: %dpx; }\n", kLabel2.height);
     std::printf("#Label3 { left: %dpx; top: %dpx; }\n", kLabel3Position.x, kLabel3Position.y);
     PrintRect("#Memo1", kMemo1);
+    PrintRect("#Languages", kLanguageSwitch);
 }
 
 } // namespace velorim::page

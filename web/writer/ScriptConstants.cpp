@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The numbers that the page's script works with, put before it.
+// The numbers and texts that the page's script works with, put before it.
 
 #include "BoxGrid.h"
 #include "GuidanceLines.h"
@@ -17,6 +17,7 @@ void WriteScriptConstants()
     std::printf("const kFirstAnswerBox = %d;\n", kFirstAnswerBox);
     std::printf("const kLastBox = %d;\n", kLastBox);
     std::printf("const kGuidanceLines = %d;\n\n", kGuidanceLines);
+    WritePageTexts();
 }
 
 } // namespace velorim::page
