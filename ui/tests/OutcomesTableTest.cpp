@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window tells a screen reader, after each event of the table that the
-// page's tests read too, exactly the sentence the table gives.
+// page's tests read too, exactly the sentence the table gives; its Slovak
+// cases, since the window is always Slovak.
 
 #include "Announcement.h"
 #include "FormHarness.h"
@@ -26,6 +27,9 @@ private slots:
         QTest::addColumn<QJsonArray>("steps");
         for (const QJsonValue &oneCase : cases) {
             const QJsonObject object = oneCase.toObject();
+            // The window is always Slovak.
+            if (object[QStringLiteral("language")].toString() != QStringLiteral("sk"))
+                continue;
             QTest::newRow(qPrintable(object[QStringLiteral("name")].toString()))
                 << qint64(object[QStringLiteral("clock_ms")].toInteger()) << object[QStringLiteral("steps")].toArray();
         }

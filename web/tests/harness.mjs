@@ -63,9 +63,10 @@ export async function launchBrowser(extraArgs = []) {
 
 // Opens the page and waits for the first exercise; every console message of
 // level error and every uncaught script error is kept in `problems`. With
-// `clockMs`, the page's clock reads that many milliseconds at every seeding.
-export async function openDrill(browser, url,
-                                { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null } = {}) {
+// `clockMs`, the page's clock reads that many milliseconds at every seeding;
+// `search` is the address's query, such as "?lang=en".
+export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null,
+                                                search = '' } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor });
     if (clockMs !== null) {
@@ -81,7 +82,7 @@ export async function openDrill(browser, url,
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
     page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-    await page.goto(url, { waitUntil: 'load' });
+    await page.goto(url + search, { waitUntil: 'load' });
     await waitForExercise(page);
     return { page, problems };
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page tells a screen reader, after each event of the table that the
-// window's tests read too, exactly the sentence the table gives.
+// window's tests read too, exactly the sentence the table gives, in the
+// language of each case.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -11,9 +12,9 @@ import { clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
 const drill = useDrill();
 const table = JSON.parse(readFileSync(new URL('../../testing/outcomes.json', import.meta.url), 'utf8'));
 
-for (const { name, clock_ms: clockMs, steps } of table.cases) {
+for (const { name, language, clock_ms: clockMs, steps } of table.cases) {
     test(name, async (t) => {
-        const page = await drill.open(t, { clockMs });
+        const page = await drill.open(t, { clockMs, search: `?lang=${language}` });
         const announced = await countAnnouncements(page);
         let events = 0;
         for (const step of steps) {
