@@ -10,6 +10,8 @@
 
 #include "BaseSelection.h"
 #include "GuidanceLines.h"
+#include "GuidanceSamples.h"
+#include "Languages.h"
 #include "JsonString.h"
 #include "StartingState.h"
 #include "Texts.h"
@@ -57,6 +59,18 @@ void PrintShown()
     for (int box = kFirstBox; box <= kLastBox; ++box)
         std::printf("%s%s", box > kFirstBox ? ", " : "", EnabledAtStart(box) ? "true" : "false");
     std::printf("],\n  \"guidanceLines\": %d,\n", kGuidanceLines);
+    // Every line the panel may show, in each language, to be measured on the page.
+    std::printf("  \"panelLines\": {");
+    for (std::string_view language : texts::Languages()) {
+        texts::SetLanguage(language);
+        std::printf("%s\n    %s: [", language == texts::kOwnLanguage ? "" : ",", JsonString(language).c_str());
+        const std::vector<std::string> lines = testing::EveryGuidanceLine();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            std::printf("%s%s", i > 0 ? ", " : "", JsonString(lines[i]).c_str());
+        std::printf("]");
+    }
+    texts::SetLanguage(texts::kOwnLanguage);
+    std::printf("\n  },\n");
 }
 
 void PrintJson()
