@@ -24,8 +24,9 @@ SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espea
 # What the tests of each CTest label use to run, beyond their build; a test
 # with two labels uses both lists.
 declare -A LABEL_PACKAGES=(
-    # The banner test draws the SVG icon.
-    [logic]="librsvg2-bin"
+    # The banner test draws the SVG icon; the drill's reference for the Python
+    # and JavaScript tests is checked on its own.
+    [logic]="librsvg2-bin python3"
     [widgets]=""
     # A virtual display, a window finder, screenshots, and the window's class.
     [x11]="xvfb xdotool imagemagick x11-utils"
