@@ -38,6 +38,11 @@ function assertOrderActive(state, exercise, order) {
     assert.deepEqual(state.lines.slice(1, 5), [...exercise.instructionLines[order], '', '']);
 }
 
+const rejectedInputs = [
+    ['a letter typed', (page) => page.keyboard.type('x')],
+    ['two digits pasted', (page) => paste(page, '12')],
+];
+
 for (const base of [2, 5, 10]) {
     test(`a whole exercise in base ${base}, with wrong and rejected input in every column`, async (t) => {
         const page = await drill.open(t);
@@ -63,21 +68,18 @@ for (const base of [2, 5, 10]) {
                              [...exercise.instructionLines[order], borrowIn, exercise.workedSteps[order]]);
             assert.equal(state.announcement, exercise.heard.wrong[order]);
 
-            await page.keyboard.type('x');
-            state = await windowState(page);
-            assert.equal(state.boxes[12 - order].text, '');
-            assert.deepEqual(state.lines.slice(3, 5), [borrowIn, exercise.rangeHint]);
-            assert.equal(state.announcement, exercise.heard.rejected);
-
-            await paste(page, '12');
-            state = await windowState(page);
-            assert.equal(state.boxes[12 - order].text, '');
-            assert.deepEqual(state.lines.slice(3, 5), [borrowIn, exercise.rangeHint]);
-            assert.equal(state.announcement, exercise.heard.rejected);
-            assert.equal(state.focus, box);
+            // The borrow-in line stays; the hint alone is said.
+            for (const [name, give] of rejectedInputs) {
+                await give(page);
+                state = await windowState(page);
+                assert.equal(state.boxes[12 - order].text, '', name);
+                assert.deepEqual(state.lines.slice(3, 5), [borrowIn, exercise.rangeHint], name);
+                assert.equal(state.announcement, exercise.heard.rejected, name);
+                assert.equal(state.focus, box, name);
+            }
 
             await page.keyboard.type(String(exercise.digits[order]));
-            keys += 4;
+            keys += 2 + rejectedInputs.length;
             assert.equal(await announced(), keys, 'one announcement per key');
             state = await windowState(page);
             assert.equal(state.focus, null, 'no control keeps the focus after a right digit');
