@@ -233,7 +233,7 @@ class Drill:
                 self.problems.append("%s: said what it must not: %s" % (what, text))
         return said
 
-    def whole_exercise(self, exercise, read_exercise, entering):
+    def whole_exercise(self, exercise, read_next, entering):
         """Works `exercise` in the units box, which has the focus: a letter, then in
         each column a wrong digit and the right one, with Return into the next
         box, where Orca says `entering(order)`. Returns the next exercise."""
@@ -247,7 +247,7 @@ class Drill:
                 self.step("the right digit in order %d" % order, str(right), [exercise.heard_right(order)])
                 self.step("Return", "Return", entering(order + 1))
         said = self.step("the right digit in order 3", str(exercise.digits[3]), ["Nový príklad: "])
-        following = read_exercise()
+        following = read_next()
         self.expect_new_exercise("the right thousands digit", said, following)
         return following
 
