@@ -1,47 +1,57 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Debian packages the build and the tests need, and a helper that installs the
-# missing ones. Sourced by the scripts beside it.
+# The Debian packages that each script uses, and a helper that installs the
+# missing ones. Sourced by the scripts.
 
-BUILD_PACKAGES=(cmake g++ make fonts-liberation)
-TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file)
-# The window needs Qt Widgets; its test on a real X server needs a virtual
-# display, a window finder and a screenshot tool.
-BUILD_PACKAGES+=(qt6-base-dev)
-TEST_PACKAGES+=(xvfb xdotool imagemagick)
-# The accessibility test turns accessibility on through Qt's platform interface.
-TEST_PACKAGES+=(qt6-base-private-dev)
+# Every CMake build, whatever it compiles.
+CMAKE_PACKAGES=(cmake make)
+# The program: Qt Widgets, the layout's face where "MS Sans Serif" is missing,
+# the faces the banner tool draws with, and for the packaged build Debian's
+# hardening flags and the dependencies read from the linked libraries.
+BUILD_PACKAGES=("${CMAKE_PACKAGES[@]}" g++ qt6-base-dev fonts-dejavu-core fonts-liberation dpkg-dev file)
+# Its tests' build: GoogleTest, and Qt's platform interface, through which the
+# accessibility test turns accessibility on as a running screen reader would.
+TEST_BUILD_PACKAGES=(googletest libgtest-dev qt6-base-private-dev)
+# The web edition: the logic compiled to WebAssembly, and a static server.
+WEB_PACKAGES=("${CMAKE_PACKAGES[@]}" emscripten python3)
+
 # The screen-reader tests of the window and of the web page run Orca on their
 # own display, session bus and accessibility bus, with Slovak speech through
 # espeak-ng, under a window manager, press keys with xdotool, and read the
 # controls through the AT-SPI bindings of Debian's Python.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
     python3 python3-pyatspi openbox procps xvfb xdotool)
-TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
-# The layout's face where "MS Sans Serif" is missing.
-BUILD_PACKAGES+=(fonts-dejavu-core)
-# The packaged build takes Debian's hardening flags and reads its dependencies
-# from the linked libraries; its tests compose a software catalog, run lintian,
-# draw the SVG icon, read the window's class, list tracked files and look up
-# the installed manual pages.
-BUILD_PACKAGES+=(dpkg-dev file)
-TEST_PACKAGES+=(appstream-compose lintian librsvg2-bin x11-utils git man-db)
-# Checks and measurements beside the test suite, each installed by its own script.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What the tests of each CTest label use to run, beyond their build; a test
+# with two labels uses both lists.
+declare -A LABEL_PACKAGES=(
+    # The banner test draws the SVG icon; the drill's reference for the Python
+    # and JavaScript tests is checked on its own.
+    [logic]="librsvg2-bin python3"
+    [widgets]=""
+    # A virtual display, a window finder, screenshots, and the window's class.
+    [x11]="xvfb xdotool imagemagick x11-utils"
+    [orca]="${SCREEN_READER_PACKAGES[*]}"
+    # The page built and served, driven from Node in Chromium; its pictures
+    # read with ImageMagick.
+    [web]="${WEB_PACKAGES[*]} chromium imagemagick"
+    # The desktop entry, the metainfo and a software catalog composed from
+    # them, lintian, the tracked files, the installed manual pages, and the
+    # package built and installed.
+    [packaging]="desktop-file-utils appstream appstream-compose lintian git man-db dpkg-dev file"
+)
+# A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
+command -v npm >/dev/null || LABEL_PACKAGES[web]+=" nodejs npm"
+
+# Checks and measurements beside the tests, each installed by its own script.
+FORMAT_PACKAGES=(clang-format-14 git)
+FUZZ_PACKAGES=("${CMAKE_PACKAGES[@]}" clang-14 libclang-rt-14-dev)
+MEMCHECK_PACKAGES=(valgrind)
+COVERAGE_PACKAGES=(gcovr)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)
 # Key-to-repaint timing through XTest and XDamage, and a session bus per launch.
 BENCH_PACKAGES+=(libxtst-dev libxdamage-dev dbus-daemon)
 # Drill programs measured beside Velorim by bench/run.sh peers.
 PEER_PACKAGES=(kbruch gcompris-qt)
-MEMCHECK_PACKAGES=(valgrind)
-FORMAT_PACKAGES=(clang-format-14 git)
-COVERAGE_PACKAGES=(gcovr)
-# The web edition: the logic compiled to WebAssembly, a static server, and
-# its tests in headless Chromium driven from Node, and in Chromium with Orca.
-WEB_PACKAGES=(emscripten python3)
-WEB_TEST_PACKAGES=(chromium imagemagick "${SCREEN_READER_PACKAGES[@]}")
-# A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
-command -v npm >/dev/null || WEB_TEST_PACKAGES+=(nodejs npm)
 
 ensure_packages() {
     local missing=()
@@ -59,4 +69,14 @@ ensure_packages() {
         echo "  sudo apt-get install ${missing[*]}" >&2
         exit 1
     fi
+}
+
+# Installs what the labels of the tests that `ctest -N -V ARGS...` lists use;
+# ctest adds the fixtures that those tests need.
+ensure_packages_of_tests() {
+    local label packages=()
+    for label in $(ctest -N -V "$@" | sed -n 's/^Labels: //p' | tr ' ' '\n' | sort -u); do
+        packages+=(${LABEL_PACKAGES[$label]})
+    done
+    ensure_packages "${packages[@]}"
 }

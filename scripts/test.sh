@@ -1,46 +1,65 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program and runs every test: the main suite first, which ends
-# the run at its first failure, then the checks beside it. With --quick, the
-# main suite alone.
-# Usage: scripts/test.sh [--quick]
+# Builds the program with its tests (the `default` preset, in build/) and runs
+# them; installs only the packages that the chosen run uses, and says how long
+# it took.
+#   scripts/test.sh               the format check, every test, then the checks
+#                                 beside them
+#   scripts/test.sh --quick       the logic's tests and the offscreen widget tests
+#   scripts/test.sh --tier LABEL  the tests of one label: logic, widgets, x11,
+#                                 orca, web or packaging
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-quick=false
-case "${1:-}" in
---quick) quick=true ;;
-"") ;;
-*)
-    echo "usage: $0 [--quick]" >&2
+usage() {
+    echo "usage: $0 [--quick | --tier LABEL]" >&2
     exit 2
-    ;;
-esac
+}
 
-if $quick; then
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-else
-    # Everything the checks below need as well, so that one install line serves.
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
+# A ctest label expression; empty for every test.
+labels=""
+case "${1:-}" in
+--quick) [ $# -eq 1 ] || usage; labels="^(logic|widgets)$" ;;
+--tier) [ $# -eq 2 ] || usage; labels="^($2)$" ;;
+"") ;;
+*) usage ;;
+esac
+trap 'echo "scripts/test.sh $*: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
+
+if [ -z "$labels" ]; then
+    # Everything the checks below use as well, so that one install line serves.
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" ${LABEL_PACKAGES[@]} \
         "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
+    "$root/scripts/check-format.sh"
+else
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
 fi
 
 cd "$root"
 jobs="${VELORIM_JOBS:-$(nproc)}"
 cmake --preset default
 cmake --build --preset default --parallel "$jobs"
-ctest --preset default --parallel "$jobs"
-$quick && exit 0
 
-# The web edition, built with emscripten and tested in headless Chromium.
-"$root/web/tests/run.sh"
+# A test that carries no label would be left out of every tier.
+unlabelled=$(ctest --preset default -N --label-exclude . | grep 'Test *#' || true)
+if [ -n "$unlabelled" ]; then
+    echo "These tests carry no label:" >&2
+    echo "$unlabelled" >&2
+    exit 1
+fi
+selection=()
+if [ -n "$labels" ]; then
+    selection=(--label-regex "$labels")
+    ensure_packages_of_tests --preset default "${selection[@]}"
+fi
+ctest --preset default --parallel "$jobs" --no-tests=error "${selection[@]}"
+[ -z "$labels" ] || exit 0
 
-# Beside the suite: the sources' style, every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a whole exercise in the
-# window under valgrind's memcheck, the logic's fuzzer for a minute, and the
-# coverage report of exercise/.
-"$root/scripts/check-format.sh"
+# Beside the suite: every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a whole exercise in the window under valgrind's
+# memcheck, the logic's fuzzer for a minute, and the coverage report of
+# exercise/.
 "$root/scripts/asan-tests.sh"
 "$root/scripts/memcheck.sh"
 "$root/fuzz/run.sh" 60

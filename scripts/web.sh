@@ -20,12 +20,12 @@ case "${1:-}" in
     *) usage ;;
 esac
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+ensure_packages "${WEB_PACKAGES[@]}"
 # Debian's emscripten finds its JavaScript parser among Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs
 cd "$root"
 cmake --preset web >/dev/null
-cmake --build --preset web --parallel "$(nproc)" >/dev/null
+cmake --build --preset web --parallel "${VELORIM_JOBS:-$(nproc)}" >/dev/null
 build="$root/build-web"
 
 if [ -n "$site" ]; then

@@ -4,9 +4,9 @@
 server of the test's own with a window manager, its own session bus and
 accessibility bus, the screen reader Orca with Slovak speech going to ALSA's
 null device, what Orca said read from its debug log, real key presses through
-xdotool, and the drill's exercise worked out here on its own from the operand
-boxes as assistive technology reads them. Runs with Debian's own Python, which
-has the AT-SPI bindings.
+xdotool, and the exercise read from the operand boxes as assistive technology
+reads them, with what the learner must hear worked out by the reference beside
+this file. Runs with Debian's own Python, which has the AT-SPI bindings.
 """
 import os
 import re
@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from reference import ORDER_WORDS, Exercise
 
 TOOLS = {
     "Xvfb": "xvfb",
@@ -190,52 +192,10 @@ class Speech:
         return new
 
 
-def base_name(base):
-    return ["dvojková", "trojková", "štvorková", "päťková", "šestková", "sedmičková", "osmičková",
-            "deviatková", "desiatková"][base - 2]
-
-
-class Exercise:
-    """The exercise as the operand boxes show it to assistive technology, and
-    what the guidance says about it, worked out here on its own."""
-
-    def __init__(self, boxes, base):
-        texts = [box.queryText().getText(0, -1) for box in boxes]
-        self.shown = [" ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t)]
-        digits = [int(t) if t else 0 for t in texts]
-        self.base = base
-        self.a = digits[3::-1]  # units first
-        self.b = digits[7:3:-1]
-        self.d, self.borrow = [], []
-        incoming = 0
-        for order in range(4):
-            value = self.a[order] - self.b[order] - incoming
-            incoming = 1 if value < 0 else 0
-            self.d.append(value + incoming * base)
-            self.borrow.append(incoming)
-
-    def worked_step(self, order):
-        base, a, b, d = self.base, self.a[order], self.b[order], self.d[order]
-        lent = "%d+" % base if self.borrow[order] else ""
-        incoming = "-%d" % self.borrow[order - 1] if order > 0 else ""
-        return "V %d-ovej sústave %s%d-%d%s=%d." % (base, lent, a, b, incoming, d)
-
-    def borrow_in(self, order):
-        return "Z nižšieho rádu sa prenáša %d." % self.borrow[order - 1]
-
-    def range_hint(self):
-        return "Výsledkom je číslica od 0 do %d." % (self.base - 1)
-
-    def new_exercise(self):
-        return "Nový príklad: %s mínus %s. %s" % (self.shown[0], self.shown[1], instruction(0))
-
-
-ORDER_WORDS = ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"]
-
-
-def instruction(order):
-    second = "a napíš poslednú cifru výsledku." if order == 0 else "a napíš zodpovedajúcu cifru výsledku."
-    return "Odčítaj číslice %s %s" % (ORDER_WORDS[order], second)
+def read_exercise(boxes, base):
+    """The exercise in `base` whose numbers the eight operand boxes show, as a reader hears them."""
+    texts = [box.queryText().getText(0, -1) for box in boxes]
+    return Exercise(base, " ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t))
 
 
 def answer_box_name(order):
@@ -273,27 +233,27 @@ class Drill:
                 self.problems.append("%s: said what it must not: %s" % (what, text))
         return said
 
-    def whole_exercise(self, exercise, read_exercise, entering):
+    def whole_exercise(self, exercise, read_next, entering):
         """Works `exercise` in the units box, which has the focus: a letter, then in
         each column a wrong digit and the right one, with Return into the next
         box, where Orca says `entering(order)`. Returns the next exercise."""
-        self.step("a letter", "a", [exercise.range_hint()])
+        self.step("a letter", "a", [exercise.heard_rejected()])
         for order in range(4):
-            right = exercise.d[order]
+            right = exercise.digits[order]
             wrong = (right + 1) % exercise.base
-            expected = ([exercise.borrow_in(order)] if order > 0 else []) + [exercise.worked_step(order)]
-            self.step("a wrong digit in order %d" % order, str(wrong), expected, [exercise.range_hint()])
+            self.step("a wrong digit in order %d" % order, str(wrong), [exercise.heard_wrong(order)],
+                      [exercise.range_hint()])
             if order < 3:
-                self.step("the right digit in order %d" % order, str(right), [instruction(order + 1)])
+                self.step("the right digit in order %d" % order, str(right), [exercise.heard_right(order)])
                 self.step("Return", "Return", entering(order + 1))
-        said = self.step("the right digit in order 3", str(exercise.d[3]), ["Nový príklad: "])
-        following = read_exercise()
+        said = self.step("the right digit in order 3", str(exercise.digits[3]), ["Nový príklad: "])
+        following = read_next()
         self.expect_new_exercise("the right thousands digit", said, following)
         return following
 
     def expect_new_exercise(self, what, said, exercise):
-        if sum(exercise.new_exercise() in utterance for utterance in said) != 1:
-            self.problems.append("%s: not said once: %s" % (what, exercise.new_exercise()))
+        if sum(exercise.heard_new_exercise() in utterance for utterance in said) != 1:
+            self.problems.append("%s: not said once: %s" % (what, exercise.heard_new_exercise()))
 
     def verdict(self, done):
         if self.problems:

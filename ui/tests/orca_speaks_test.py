@@ -8,8 +8,9 @@ presses through xdotool, and what Orca said, read from its debug log.
 The learner tabs to the units answer box, types a letter, a wrong digit and the
 right one, presses Return to get back into the next box, and so on through the
 whole exercise; then tabs to the base selector and picks the next base with an
-arrow key. The digits are worked out here from the operand boxes, read through
-AT-SPI, and every outcome must be said exactly once.
+arrow key. The exercise is read from the operand boxes through AT-SPI, what
+must be said is worked out by testing/reference.py, and every outcome must be
+said exactly once.
 
 Usage: orca_speaks_test.py PROGRAM SETTINGS_DIR [LOG_COPY]
 SETTINGS_DIR holds Orca's and speech-dispatcher's settings; LOG_COPY receives
@@ -20,8 +21,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (OPERAND_BOX_NAMES, Exercise, Failure, answer_box_name, application,  # noqa: E402
-                          base_name, instruction, operand_boxes, require_tools, run, start_listening)
+from orca_session import (OPERAND_BOX_NAMES, Failure, answer_box_name, application, operand_boxes,  # noqa: E402
+                          read_exercise, require_tools, run, start_listening)
+from reference import BASE_NAMES, instruction  # noqa: E402
 
 program, settings = sys.argv[1], sys.argv[2]
 
@@ -35,7 +37,7 @@ def drill_in_window(session):
     require_tools()
     drill = start_listening(session, settings)
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    window = ["Velorim", "Číselná sústava", base_name(5)]
+    window = ["Velorim", "Číselná sústava", BASE_NAMES[5]]
     opened = drill.speech.after(lambda: session.start([program, "-platform", "xcb"], "velorim"), window, settle=1.5)
     print("window opened:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in window):
@@ -45,10 +47,10 @@ def drill_in_window(session):
     for name in OPERAND_BOX_NAMES:
         drill.step("Tab", "Tab", [name])
     drill.step("Tab into the units box", "Tab", entering(0))
-    drill.whole_exercise(Exercise(boxes, 5), lambda: Exercise(boxes, 5), entering)
-    drill.step("Tab to the base selector", "Tab", [base_name(5)])
-    said = drill.step("Down arrow: base 6", "Down", [base_name(6)])
-    drill.expect_new_exercise("the base change", said, Exercise(boxes, 6))
+    drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5), entering)
+    drill.step("Tab to the base selector", "Tab", [BASE_NAMES[5]])
+    said = drill.step("Down arrow: base 6", "Down", [BASE_NAMES[6]])
+    drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6))
     drill.verdict("Orca said every outcome of the drill.")
 
 

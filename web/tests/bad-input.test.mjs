@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
 import { paste, useDrill } from './common.mjs';
-import { exerciseOf, rangeHint, workedStep, wrongDigit } from './drill-oracle.mjs';
+import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
 
@@ -52,12 +52,12 @@ test('bad input empties the answer box and shows the range hint', async (t) => {
     await page.click('#Edit12');
     for (const [name, give] of badInputs) {
         await page.keyboard.type(wrongDigit(exercise, 0));
-        assert.equal((await windowState(page)).lines[4], workedStep(exercise, 0), name);
+        assert.equal((await windowState(page)).lines[4], exercise.workedSteps[0], name);
         await give(page);
         const state = await windowState(page);
         assert.equal(state.boxes[12].text, '', name);
-        assert.equal(state.lines[4], rangeHint(5), name);
-        assert.equal(state.announcement, rangeHint(5), name);
+        assert.equal(state.lines[4], exercise.rangeHint, name);
+        assert.equal(state.announcement, exercise.heard.rejected, name);
         assert.equal(state.focus, 'Edit12', name);
         assert.equal(page.url(), drill.server.url, `${name}: the page stays`);
         // The exercise and the active column stay as they were.
@@ -73,22 +73,22 @@ test('a composition is judged once, when it ends; dropped and composed right dig
     await page.keyboard.type(wrongDigit(exercise, 0));
     const draft = await compose(page, 'a');
     assert.equal(draft.boxes[12].text, 'a');
-    assert.equal(draft.lines[4], workedStep(exercise, 0), 'nothing is judged while composing');
-    assert.equal((await windowState(page)).lines[4], rangeHint(5));
+    assert.equal(draft.lines[4], exercise.workedSteps[0], 'nothing is judged while composing');
+    assert.equal((await windowState(page)).lines[4], exercise.rangeHint);
 
-    await compose(page, String(exercise.d[0]));
+    await compose(page, String(exercise.digits[0]));
     let state = await windowState(page);
     assert.deepEqual([state.boxes[12], state.boxes[11]],
-                     [{ text: String(exercise.d[0]), enabled: false }, { text: '', enabled: true }]);
+                     [{ text: String(exercise.digits[0]), enabled: false }, { text: '', enabled: true }]);
 
     // Dropped on a disabled box: nothing happens.
     await drop(page, { items: [{ mimeType: 'text/plain', data: '7' }] });
     state = await windowState(page);
-    assert.equal(state.boxes[12].text, String(exercise.d[0]));
+    assert.equal(state.boxes[12].text, String(exercise.digits[0]));
     assert.equal(state.lines[4], '');
 
-    await drop(page, { items: [{ mimeType: 'text/plain', data: String(exercise.d[1]) }] }, '#Edit11');
+    await drop(page, { items: [{ mimeType: 'text/plain', data: String(exercise.digits[1]) }] }, '#Edit11');
     state = await windowState(page);
     assert.deepEqual([state.boxes[11], state.boxes[10]],
-                     [{ text: String(exercise.d[1]), enabled: false }, { text: '', enabled: true }]);
+                     [{ text: String(exercise.digits[1]), enabled: false }, { text: '', enabled: true }]);
 });

@@ -9,7 +9,8 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, siteDir, startServer } from './harness.mjs';
+import { launchBrowser, siteDir, startServer, windowState } from './harness.mjs';
+import { exerciseOf } from './reference.mjs';
 
 const runs = Number(process.argv[2] ?? 21);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -68,21 +69,9 @@ async function rightDigitTimes(browser, url, digits) {
     });
     const byOrder = [[], [], [], []];
     for (let i = 0; i < digits; ++i) {
-        const { order, digit } = await page.evaluate(() => {
-            const box = [12, 11, 10, 9].find((number) => !document.getElementById(`Edit${number}`).disabled);
-            const value = (first) => [0, 1, 2, 3].map((j) => Number(document.getElementById(`Edit${first + j}`).value || 0));
-            const base = [...document.querySelectorAll('#RadioGroup1 input')].findIndex((item) => item.checked) + 2;
-            const a = value(1).reverse();
-            const b = value(5).reverse();
-            let borrow = 0;
-            let d = 0;
-            for (let k = 0; k <= 12 - box; ++k) {
-                d = a[k] - b[k] - borrow;
-                borrow = d < 0 ? 1 : 0;
-                d += borrow * base;
-            }
-            return { order: 12 - box, digit: String(d) };
-        });
+        const state = await windowState(page);
+        const order = [12, 11, 10, 9].findIndex((box) => state.boxes[box].enabled);
+        const digit = String(exerciseOf(state).digits[order]);
         await page.click(`#Edit${12 - order}`);
         await page.keyboard.type(digit);
         await page.waitForFunction((count) => window.timings.length === count, {}, i + 1);

@@ -15,7 +15,7 @@ const drill = useDrill();
 // The window's places, from its layout table (print_layout --json), which
 // the page must follow in CSS pixels.
 const layoutFile = process.env.VELORIM_LAYOUT;
-assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s layout in JSON (web/tests/run.sh writes it)');
+assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s layout in JSON (print_layout --json writes it)');
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
 const expected = {};
 for (const id of ['Form1', 'Image1', 'RadioGroup1', 'Label1', 'Label2', 'Memo1'])

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openDrill, siteDir, startServer, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
-import { exerciseOf } from './drill-oracle.mjs';
+import { exerciseOf } from './reference.mjs';
 
 const drill = useDrill();
 
@@ -54,12 +54,11 @@ test('the page can be installed, and a second visit works with the server gone',
     await offline.setOfflineMode(true);
     await offline.reload({ waitUntil: 'load' });
     await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    const state = await windowState(offline);
-    assert.equal(exerciseOf(state).base, 5);
-    assert.equal(state.lines[1], 'Odčítaj číslice rádu jednotiek');
+    const exercise = exerciseOf(await windowState(offline));
+    assert.equal(exercise.base, 5);
     await offline.click('#Edit12');
-    await offline.keyboard.type('x');
-    assert.equal((await windowState(offline)).lines[4], 'Výsledkom je číslica od 0 do 4.');
+    await offline.keyboard.type(String(exercise.digits[0]));
+    assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
 });
 
 test('the page works from a folder of a static host, its service worker kept to that folder', async (t) => {

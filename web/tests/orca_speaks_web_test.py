@@ -21,8 +21,9 @@ import socket
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (OPERAND_BOX_NAMES, Exercise, Failure, answer_box_name, application,  # noqa: E402
-                          base_name, operand_boxes, require_tools, run, start_listening, wait_for)
+from orca_session import (OPERAND_BOX_NAMES, Failure, answer_box_name, application, operand_boxes,  # noqa: E402
+                          read_exercise, require_tools, run, start_listening, wait_for)
+from reference import BASE_NAMES  # noqa: E402
 
 site, settings = sys.argv[1], sys.argv[2]
 
@@ -66,7 +67,7 @@ def drill_on_page(session):
     require_tools({"chromium": "chromium", "python3": "python3"})
     drill = start_listening(session, settings)
     url = serve(session)
-    page = ["Velorim", base_name(5)]
+    page = ["Velorim", BASE_NAMES[5]]
     # Orca reads a page aloud as it loads; a key pressed meanwhile would stop
     # it and move the focus to where it had got, so the learner listens first.
     opened = drill.speech.after(lambda: open_page(session, url), page + ["Autori: "], settle=3, timeout=90)
@@ -90,13 +91,14 @@ def drill_on_page(session):
     drill.verdict("Tab led into the units box.")
 
     # The page says what to do in a box when a digit has been judged, not on entering.
-    drill.whole_exercise(Exercise(boxes, 5), lambda: Exercise(boxes, 5), lambda order: [answer_box_name(order)])
-    drill.step("Tab to the base selector", "Tab", [base_name(5)])
+    drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5),
+                         lambda order: [answer_box_name(order)])
+    drill.step("Tab to the base selector", "Tab", [BASE_NAMES[5]])
     # In browse mode, which Orca takes up on a radio button, the arrow moves
     # Orca to the next item, and Space selects it.
-    drill.step("Down arrow to base 6", "Down", [base_name(6)])
+    drill.step("Down arrow to base 6", "Down", [BASE_NAMES[6]])
     said = drill.step("Space: base 6", "space", ["Nový príklad: "])
-    drill.expect_new_exercise("the base change", said, Exercise(boxes, 6))
+    drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6))
     drill.verdict("Orca said every outcome of the drill on the page.")
 
 

@@ -5,14 +5,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
 import { clickItem, countAnnouncements, useDrill } from './common.mjs';
-import { exerciseOf, instruction } from './drill-oracle.mjs';
+import { exerciseOf } from './reference.mjs';
 
 const drill = useDrill();
 
 async function typeRightUnitsDigit(page) {
     const exercise = exerciseOf(await windowState(page));
     await page.click('#Edit12');
-    await page.keyboard.type(String(exercise.d[0]));
+    await page.keyboard.type(String(exercise.digits[0]));
 }
 
 test('the start-up state', async (t) => {
@@ -22,16 +22,14 @@ test('the start-up state', async (t) => {
     const state = await windowState(page);
     assert.equal(state.itemIndex, 3);
     assert.equal(state.focus, 'item 3');
-    assert.equal(exerciseOf(state).base, 5);
+    const exercise = exerciseOf(state);
+    assert.equal(exercise.base, 5);
     for (let box = 1; box <= 8; ++box)
         assert.equal(await page.$eval(`#Edit${box}`, (element) => element.readOnly), true);
     for (let box = 9; box <= 12; ++box)
         assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
-    assert.deepEqual(state.lines, ['', ...instruction[0], ...Array(17).fill('')]);
-    // The first exercise is told as every new one is, digit by digit.
-    const number = (firstBox) => [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text)
-        .filter((digit) => digit !== '').join(' ');
-    assert.equal(state.announcement, `Nový príklad: ${number(1)} mínus ${number(5)}. ${instruction[0].join(' ')}`);
+    assert.deepEqual(state.lines, ['', ...exercise.instructionLines[0], ...Array(17).fill('')]);
+    assert.equal(state.announcement, exercise.heard.newExercise);
     assert.equal(await page.$eval('#Memo1', (memo) => memo.readOnly), true);
     assert.equal(await page.$eval('#RadioGroup1 legend', (legend) => legend.textContent), 'Číselná sústava');
 });
@@ -50,12 +48,13 @@ test('a click on another base starts an exercise in it; a click on the selected 
     await clickItem(page, 0);
     const state = await windowState(page);
     assert.equal(state.itemIndex, 0);
-    assert.equal(exerciseOf(state).base, 2);
-    assert.deepEqual(state.lines.slice(1, 5), [...instruction[0], '', '']);
+    const exercise = exerciseOf(state);
+    assert.equal(exercise.base, 2);
+    assert.deepEqual(state.lines.slice(1, 5), [...exercise.instructionLines[0], '', '']);
     for (let box = 9; box <= 12; ++box)
         assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
     assert.equal(await count(), 1);
-    assert.match(state.announcement, /^Nový príklad: [01]( [01])* mínus [01]( [01])*\. Odčítaj číslice rádu jednotiek/);
+    assert.equal(state.announcement, exercise.heard.newExercise);
 });
 
 test('a double click on another base starts one exercise', async (t) => {

@@ -1,0 +1,144 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The drill's outcomes and texts, worked out apart from the program, for the
+tests that watch it from outside: the Orca tests (Python) and the web page's
+tests (JavaScript). Given the base and the two numbers as the operand boxes
+show them, it gives the right digits, the borrows, the lines of the guidance
+panel and the sentence that a screen reader hears after each outcome.
+
+It computes by value, not column by column as the program does: a column's
+digit is read off the difference of the two numbers, and a column borrows
+when the minuend's digits up to it make a smaller number than the
+subtrahend's.
+
+    python3 testing/reference.py --json BASE "MINUEND DIGITS" "SUBTRAHEND DIGITS"
+
+prints it all as JSON; the digits are those the boxes show, highest first,
+separated by blanks ("4 3 0 3", "1 2"). Needs the standard library alone.
+"""
+import argparse
+import json
+import sys
+
+ORDERS = 4
+ORDER_WORDS = ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"]
+BASE_NAMES = {2: "dvojková", 3: "trojková", 4: "štvorková", 5: "päťková", 6: "šestková", 7: "sedmičková",
+              8: "osmičková", 9: "deviatková", 10: "desiatková"}
+
+
+class NotAnExercise(ValueError):
+    """The numbers are not an exercise that the drill can give."""
+
+
+def instruction_lines(order):
+    """Lines 1 and 2 of the guidance panel while `order` takes the learner's digit."""
+    second = "a napíš poslednú cifru výsledku." if order == 0 else "a napíš zodpovedajúcu cifru výsledku."
+    return ["Odčítaj číslice " + ORDER_WORDS[order], second]
+
+
+def instruction(order):
+    """The instruction of `order` as one sentence, as a screen reader hears it."""
+    return " ".join(instruction_lines(order))
+
+
+def range_hint(base):
+    return "Výsledkom je číslica od 0 do %d." % (base - 1)
+
+
+def value_of(shown, base, what):
+    """The value of a number written as its boxes show it, checked as the drill shows numbers."""
+    digits = shown.split(" ")
+    if not 1 <= len(digits) <= ORDERS or not all(len(d) == 1 and d.isdigit() and int(d) < base for d in digits):
+        raise NotAnExercise("the %s %r is not a number of one to %d digits in base %d" % (what, shown, ORDERS, base))
+    if len(digits) > 1 and digits[0] == "0":
+        raise NotAnExercise("the %s %r shows a leading zero" % (what, shown))
+    return int("".join(digits), base)
+
+
+class Exercise:
+    """One exercise in `base`, its numbers given as the operand boxes show them."""
+
+    def __init__(self, base, minuend, subtrahend):
+        if base not in BASE_NAMES:
+            raise NotAnExercise("there is no base %r" % base)
+        self.base, self.minuend, self.subtrahend = base, minuend, subtrahend
+        top, bottom = value_of(minuend, base, "minuend"), value_of(subtrahend, base, "subtrahend")
+        if top < bottom:
+            raise NotAnExercise("the minuend %s is smaller than the subtrahend %s in base %d"
+                                % (minuend, subtrahend, base))
+        places = [base ** order for order in range(ORDERS)]
+        # Units first, as orders are counted.
+        self.a = [top // place % base for place in places]
+        self.b = [bottom // place % base for place in places]
+        self.digits = [(top - bottom) // place % base for place in places]
+        self.borrows = [int(top % (place * base) < bottom % (place * base)) for place in places]
+
+    def borrow_in(self, order):
+        """Line 3 after a digit in `order` passes the filter; order 0 leaves it empty."""
+        return "Z nižšieho rádu sa prenáša %d." % self.borrows[order - 1] if order > 0 else ""
+
+    def worked_step(self, order):
+        """Line 4 after a wrong digit in `order`."""
+        lent = "%d+" % self.base if self.borrows[order] else ""
+        incoming = "-%d" % self.borrows[order - 1] if order > 0 else ""
+        return "V %d-ovej sústave %s%d-%d%s=%d." % (self.base, lent, self.a[order], self.b[order], incoming,
+                                                    self.digits[order])
+
+    def range_hint(self):
+        """Line 4 after a rejected text."""
+        return range_hint(self.base)
+
+    # What a screen reader hears after each outcome.
+
+    def heard_new_exercise(self):
+        """At start-up, after a base change, and after the right thousands digit of the exercise before."""
+        return "Nový príklad: %s mínus %s. %s" % (self.minuend, self.subtrahend, instruction(0))
+
+    def heard_rejected(self):
+        return self.range_hint()
+
+    def heard_wrong(self, order):
+        return " ".join(line for line in (self.borrow_in(order), self.worked_step(order)) if line)
+
+    def heard_right(self, order):
+        """After the right digit in orders 0 to 2; the thousands digit brings the next exercise."""
+        return instruction(order + 1) if order + 1 < ORDERS else None
+
+    def as_json(self):
+        orders = range(ORDERS)
+        return {
+            "base": self.base,
+            "minuend": self.minuend,
+            "subtrahend": self.subtrahend,
+            "digits": self.digits,
+            "borrows": self.borrows,
+            "instructionLines": [instruction_lines(order) for order in orders],
+            "borrowInLines": [self.borrow_in(order) for order in orders],
+            "workedSteps": [self.worked_step(order) for order in orders],
+            "rangeHint": self.range_hint(),
+            "heard": {
+                "newExercise": self.heard_new_exercise(),
+                "rejected": self.heard_rejected(),
+                "wrong": [self.heard_wrong(order) for order in orders],
+                "right": [self.heard_right(order) for order in orders],
+            },
+        }
+
+
+def main(arguments):
+    parser = argparse.ArgumentParser(description="The drill's outcomes and texts for one exercise.")
+    parser.add_argument("--json", action="store_true", required=True, help="print them as JSON")
+    parser.add_argument("base", type=int)
+    parser.add_argument("minuend", help='its digits as the boxes show them, e.g. "4 3 0 3"')
+    parser.add_argument("subtrahend", help='its digits as the boxes show them, e.g. "1 2"')
+    options = parser.parse_args(arguments)
+    try:
+        exercise = Exercise(options.base, options.minuend, options.subtrahend)
+    except NotAnExercise as problem:
+        parser.exit(2, "%s\n" % problem)
+    json.dump(exercise.as_json(), sys.stdout, ensure_ascii=False)
+    print()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,105 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The reference that the Python and JavaScript tests check the drill against,
+checked on worked examples, on the column rule for every exercise in small
+bases, and on numbers that the drill never shows."""
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+from reference import Exercise, NotAnExercise, instruction
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# base, minuend, subtrahend as the boxes show them; right digits and borrows,
+# units first; borrow-in lines and worked steps of orders 0 to 3.
+EXAMPLES = [
+    (5, "2 0 1 3", "1 0 4 2", [1, 2, 4, 0], [0, 1, 1, 0],
+     ["", "Z nižšieho rádu sa prenáša 0.", "Z nižšieho rádu sa prenáša 1.", "Z nižšieho rádu sa prenáša 1."],
+     ["V 5-ovej sústave 3-2=1.", "V 5-ovej sústave 5+1-4-0=2.", "V 5-ovej sústave 5+0-0-1=4.",
+      "V 5-ovej sústave 2-1-1=0."]),
+    # A borrow carried through three columns; the thousands digit of the difference is 0.
+    (10, "1 0 0 0", "1", [9, 9, 9, 0], [1, 1, 1, 0],
+     ["", "Z nižšieho rádu sa prenáša 1.", "Z nižšieho rádu sa prenáša 1.", "Z nižšieho rádu sa prenáša 1."],
+     ["V 10-ovej sústave 10+0-1=9.", "V 10-ovej sústave 10+0-0-1=9.", "V 10-ovej sústave 10+0-0-1=9.",
+      "V 10-ovej sústave 1-0-1=0."]),
+    # Equal numbers: every column is 0 and nothing borrows.
+    (2, "1 0 1", "1 0 1", [0, 0, 0, 0], [0, 0, 0, 0],
+     ["", "Z nižšieho rádu sa prenáša 0.", "Z nižšieho rádu sa prenáša 0.", "Z nižšieho rádu sa prenáša 0."],
+     ["V 2-ovej sústave 1-1=0.", "V 2-ovej sústave 0-0-0=0.", "V 2-ovej sústave 1-1-0=0.",
+      "V 2-ovej sústave 0-0-0=0."]),
+    # A column whose digits are equal takes the incoming borrow from below.
+    (7, "6 3 2", "5 3 4", [5, 6, 0, 0], [1, 1, 0, 0],
+     ["", "Z nižšieho rádu sa prenáša 1.", "Z nižšieho rádu sa prenáša 1.", "Z nižšieho rádu sa prenáša 0."],
+     ["V 7-ovej sústave 7+2-4=5.", "V 7-ovej sústave 7+3-3-1=6.", "V 7-ovej sústave 6-5-1=0.",
+      "V 7-ovej sústave 0-0-0=0."]),
+]
+
+
+class ReferenceTest(unittest.TestCase):
+    def test_worked_examples(self):
+        for base, minuend, subtrahend, digits, borrows, borrow_in, worked in EXAMPLES:
+            with self.subTest(base=base, minuend=minuend, subtrahend=subtrahend):
+                exercise = Exercise(base, minuend, subtrahend)
+                self.assertEqual(exercise.digits, digits)
+                self.assertEqual(exercise.borrows, borrows)
+                self.assertEqual([exercise.borrow_in(order) for order in range(4)], borrow_in)
+                self.assertEqual([exercise.worked_step(order) for order in range(4)], worked)
+                self.assertEqual(exercise.range_hint(), "Výsledkom je číslica od 0 do %d." % (base - 1))
+
+    def test_what_a_screen_reader_hears(self):
+        exercise = Exercise(5, "2 0 1 3", "1 0 4 2")
+        self.assertEqual(exercise.heard_new_exercise(), "Nový príklad: 2 0 1 3 mínus 1 0 4 2. Odčítaj číslice "
+                         "rádu jednotiek a napíš poslednú cifru výsledku.")
+        self.assertEqual(exercise.heard_rejected(), "Výsledkom je číslica od 0 do 4.")
+        self.assertEqual([exercise.heard_wrong(order) for order in range(4)], [
+            "V 5-ovej sústave 3-2=1.",
+            "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5+1-4-0=2.",
+            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5+0-0-1=4.",
+            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2-1-1=0.",
+        ])
+        self.assertEqual([exercise.heard_right(order) for order in range(4)], [
+            "Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.",
+            "Odčítaj číslice 2. rádu a napíš zodpovedajúcu cifru výsledku.",
+            "Odčítaj číslice 3. rádu a napíš zodpovedajúcu cifru výsledku.",
+            None,
+        ])
+        self.assertEqual(instruction(0), "Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")
+
+    def test_every_column_follows_the_rule_of_written_subtraction(self):
+        # a(k) - b(k) - B(k-1) + base * B(k) = d(k), with digits of the base, for every exercise in bases 2 and 3.
+        for base in (2, 3):
+            numbers = [" ".join(str(n // base ** p % base) for p in range(3, -1, -1)).lstrip("0 ") or "0"
+                       for n in range(base ** 4)]
+            for top, minuend in enumerate(numbers):
+                for subtrahend in numbers[:top + 1]:
+                    exercise = Exercise(base, minuend, subtrahend)
+                    incoming = 0
+                    for order in range(4):
+                        column = exercise.a[order] - exercise.b[order] - incoming + base * exercise.borrows[order]
+                        self.assertEqual(column, exercise.digits[order], (base, minuend, subtrahend, order))
+                        self.assertIn(exercise.digits[order], range(base))
+                        incoming = exercise.borrows[order]
+                    self.assertEqual(exercise.borrows[3], 0, "the thousands column never borrows")
+
+    def test_numbers_the_drill_never_shows_are_refused(self):
+        for base, minuend, subtrahend in [(5, "5", "1"), (5, "0 1", "0"), (10, "1 2 3 4 5", "1"), (4, "1", "2"),
+                                          (10, "1a", "1"), (10, "", "0"), (10, "1  2", "1"), (11, "1", "0")]:
+            with self.subTest(base=base, minuend=minuend, subtrahend=subtrahend):
+                with self.assertRaises(NotAnExercise):
+                    Exercise(base, minuend, subtrahend)
+
+    def test_command_line_gives_the_same_as_json(self):
+        run = subprocess.run([sys.executable, os.path.join(HERE, "reference.py"), "--json", "5", "2 0 1 3",
+                              "1 0 4 2"], capture_output=True, text=True, check=True)
+        self.assertEqual(json.loads(run.stdout), Exercise(5, "2 0 1 3", "1 0 4 2").as_json())
+        refused = subprocess.run([sys.executable, os.path.join(HERE, "reference.py"), "--json", "5", "1", "2"],
+                                 capture_output=True, text=True)
+        self.assertEqual(refused.returncode, 2)
+        self.assertIn("smaller", refused.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
