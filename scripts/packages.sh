@@ -3,8 +3,9 @@
 # The Debian packages that each script uses, and a helper that installs the
 # missing ones. Sourced by the scripts.
 
-# Every CMake build, whatever it compiles.
-CMAKE_PACKAGES=(cmake make)
+# Every CMake build, whatever it compiles; each compiles the translation
+# catalogs in with gettext's tools.
+CMAKE_PACKAGES=(cmake make gettext)
 # The program: Qt Widgets, the layout's face where "MS Sans Serif" is missing,
 # the faces the banner tool draws with, and for the packaged build Debian's
 # hardening flags and the dependencies read from the linked libraries.

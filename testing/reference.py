@@ -11,7 +11,7 @@ digit is read off the difference of the two numbers, and a column borrows
 when the minuend's digits up to it make a smaller number than the
 subtrahend's.
 
-    python3 testing/reference.py --json BASE "MINUEND DIGITS" "SUBTRAHEND DIGITS"
+    python3 testing/reference.py --json [--language en] BASE "MINUEND DIGITS" "SUBTRAHEND DIGITS"
 
 prints it all as JSON; the digits are those the boxes show, highest first,
 separated by blanks ("4 3 0 3", "1 2"). Needs the standard library alone.
@@ -21,28 +21,56 @@ import json
 import sys
 
 ORDERS = 4
-ORDER_WORDS = ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"]
-BASE_NAMES = {2: "dvojková", 3: "trojková", 4: "štvorková", 5: "päťková", 6: "šestková", 7: "sedmičková",
-              8: "osmičková", 9: "deviatková", 10: "desiatková"}
+BASES = range(2, 11)
+
+# The texts in each language of the drill, written out here apart from the
+# program's catalogs.
+TEXTS = {
+    "sk": {
+        "order_words": ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"],
+        "instruction": "Odčítaj číslice {order}",
+        "second_half": ["a napíš poslednú cifru výsledku.", "a napíš zodpovedajúcu cifru výsledku."],
+        "borrow_in": "Z nižšieho rádu sa prenáša {borrow}.",
+        "range_hint": "Výsledkom je číslica od 0 do {highest}.",
+        "worked_step": "V {base}-ovej sústave {computation}.",
+        "new_exercise": "Nový príklad: {minuend} mínus {subtrahend}. {instruction}",
+        "base_names": ["dvojková", "trojková", "štvorková", "päťková", "šestková", "sedmičková", "osmičková",
+                       "deviatková", "desiatková"],
+    },
+    "en": {
+        "instructions": ["Subtract the units digits", "Subtract the digits of order 1",
+                         "Subtract the digits of order 2", "Subtract the digits of order 3"],
+        "second_half": ["and write the last digit of the result.", "and write the matching digit of the result."],
+        "borrow_in": "Carried from the lower order: {borrow}.",
+        "range_hint": "The result is a digit from 0 to {highest}.",
+        "worked_step": "In base {base}: {computation}.",
+        "new_exercise": "New exercise: {minuend} minus {subtrahend}. {instruction}",
+        "base_names": ["base %d" % base for base in BASES],
+    },
+}
+ORDER_WORDS = TEXTS["sk"]["order_words"]
+BASE_NAMES = dict(zip(BASES, TEXTS["sk"]["base_names"]))
 
 
 class NotAnExercise(ValueError):
     """The numbers are not an exercise that the drill can give."""
 
 
-def instruction_lines(order):
+def instruction_lines(order, language="sk"):
     """Lines 1 and 2 of the guidance panel while `order` takes the learner's digit."""
-    second = "a napíš poslednú cifru výsledku." if order == 0 else "a napíš zodpovedajúcu cifru výsledku."
-    return ["Odčítaj číslice " + ORDER_WORDS[order], second]
+    texts = TEXTS[language]
+    first = (texts["instructions"][order] if "instructions" in texts
+             else texts["instruction"].format(order=texts["order_words"][order]))
+    return [first, texts["second_half"][0 if order == 0 else 1]]
 
 
-def instruction(order):
+def instruction(order, language="sk"):
     """The instruction of `order` as one sentence, as a screen reader hears it."""
-    return " ".join(instruction_lines(order))
+    return " ".join(instruction_lines(order, language))
 
 
-def range_hint(base):
-    return "Výsledkom je číslica od 0 do %d." % (base - 1)
+def range_hint(base, language="sk"):
+    return TEXTS[language]["range_hint"].format(highest=base - 1)
 
 
 def value_of(shown, base, what):
@@ -58,10 +86,11 @@ def value_of(shown, base, what):
 class Exercise:
     """One exercise in `base`, its numbers given as the operand boxes show them."""
 
-    def __init__(self, base, minuend, subtrahend):
-        if base not in BASE_NAMES:
+    def __init__(self, base, minuend, subtrahend, language="sk"):
+        if base not in BASES:
             raise NotAnExercise("there is no base %r" % base)
-        self.base, self.minuend, self.subtrahend = base, minuend, subtrahend
+        self.base, self.minuend, self.subtrahend, self.language = base, minuend, subtrahend, language
+        self.texts = TEXTS[language]
         top, bottom = value_of(minuend, base, "minuend"), value_of(subtrahend, base, "subtrahend")
         if top < bottom:
             raise NotAnExercise("the minuend %s is smaller than the subtrahend %s in base %d"
@@ -75,24 +104,25 @@ class Exercise:
 
     def borrow_in(self, order):
         """Line 3 after a digit in `order` passes the filter; order 0 leaves it empty."""
-        return "Z nižšieho rádu sa prenáša %d." % self.borrows[order - 1] if order > 0 else ""
+        return self.texts["borrow_in"].format(borrow=self.borrows[order - 1]) if order > 0 else ""
 
     def worked_step(self, order):
         """Line 4 after a wrong digit in `order`."""
         lent = "%d+" % self.base if self.borrows[order] else ""
         incoming = "-%d" % self.borrows[order - 1] if order > 0 else ""
-        return "V %d-ovej sústave %s%d-%d%s=%d." % (self.base, lent, self.a[order], self.b[order], incoming,
-                                                    self.digits[order])
+        computation = "%s%d-%d%s=%d" % (lent, self.a[order], self.b[order], incoming, self.digits[order])
+        return self.texts["worked_step"].format(base=self.base, computation=computation)
 
     def range_hint(self):
         """Line 4 after a rejected text."""
-        return range_hint(self.base)
+        return range_hint(self.base, self.language)
 
     # What a screen reader hears after each outcome.
 
     def heard_new_exercise(self):
         """At start-up, after a base change, and after the right thousands digit of the exercise before."""
-        return "Nový príklad: %s mínus %s. %s" % (self.minuend, self.subtrahend, instruction(0))
+        return self.texts["new_exercise"].format(minuend=self.minuend, subtrahend=self.subtrahend,
+                                                 instruction=instruction(0, self.language))
 
     def heard_rejected(self):
         return self.range_hint()
@@ -102,7 +132,7 @@ class Exercise:
 
     def heard_right(self, order):
         """After the right digit in orders 0 to 2; the thousands digit brings the next exercise."""
-        return instruction(order + 1) if order + 1 < ORDERS else None
+        return instruction(order + 1, self.language) if order + 1 < ORDERS else None
 
     def as_json(self):
         orders = range(ORDERS)
@@ -112,7 +142,7 @@ class Exercise:
             "subtrahend": self.subtrahend,
             "digits": self.digits,
             "borrows": self.borrows,
-            "instructionLines": [instruction_lines(order) for order in orders],
+            "instructionLines": [instruction_lines(order, self.language) for order in orders],
             "borrowInLines": [self.borrow_in(order) for order in orders],
             "workedSteps": [self.worked_step(order) for order in orders],
             "rangeHint": self.range_hint(),
@@ -131,9 +161,10 @@ def main(arguments):
     parser.add_argument("base", type=int)
     parser.add_argument("minuend", help='its digits as the boxes show them, e.g. "4 3 0 3"')
     parser.add_argument("subtrahend", help='its digits as the boxes show them, e.g. "1 2"')
+    parser.add_argument("--language", choices=sorted(TEXTS), default="sk")
     options = parser.parse_args(arguments)
     try:
-        exercise = Exercise(options.base, options.minuend, options.subtrahend)
+        exercise = Exercise(options.base, options.minuend, options.subtrahend, options.language)
     except NotAnExercise as problem:
         parser.exit(2, "%s\n" % problem)
     json.dump(exercise.as_json(), sys.stdout, ensure_ascii=False)
