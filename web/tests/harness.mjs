@@ -106,7 +106,8 @@ export async function windowState(page) {
             lines: document.getElementById('Memo1').value.split('\n'),
             itemIndex: items.findIndex((item) => item.checked),
             focus: focused === document.body || focused === null ? null
-                : focused.type === 'radio' ? `item ${items.indexOf(focused)}` : focused.id,
+                : focused.type === 'radio' ? `item ${items.indexOf(focused)}`
+                : focused.closest('#Languages') ? `language ${focused.lang}` : focused.id,
             announcement: document.getElementById('Announcements').textContent.trim(),
         };
     });

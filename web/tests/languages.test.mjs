@@ -104,17 +104,13 @@ test('the language links: each language named in itself, by keyboard, by touch a
                              { text: 'English', lang: 'en', current: null }]);
     const nav = await page.accessibility.snapshot({ root: await page.$('#Languages'), interestingOnly: false });
     assert.equal(nav.name, 'Jazyk');
-    // After the guidance panel, Tab reaches the links, then the selected base again.
+    // Tab reaches the links after the guidance panel (the order is tested with the others).
     await page.focus('#Memo1');
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Slovenčina');
     await page.keyboard.press('Tab');
-    await page.keyboard.press('Tab');
-    assert.equal((await windowState(page)).focus, 'item 3');
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'English');
+    assert.equal((await windowState(page)).focus, 'language en');
+    // Leaving for the other language, the page has fetched all it needs.
+    await page.waitForNetworkIdle();
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(page), 'en');
@@ -124,6 +120,7 @@ test('the language links: each language named in itself, by keyboard, by touch a
     await touch.reload({ waitUntil: 'load' });
     await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
     const link = await touch.$('#Languages a[lang="sk"]');
+    await touch.waitForNetworkIdle();
     await Promise.all([touch.waitForNavigation(), link.tap()]);
     await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(touch), 'sk');

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every control at its place and size in CSS pixels, at scale factors 1 and 2,
-// and a sharp banner on a high-DPI screen.
+// and a sharp banner heading on a high-DPI screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -58,21 +58,29 @@ for (const deviceScaleFactor of [1, 2]) {
     });
 }
 
-test('the banner is drawn pixel for pixel in black and white on a high-DPI screen; screenshots', async (t) => {
+test('the banner is the page\'s heading, black serif lettering on white, sharp on a high-DPI screen; screenshots',
+     async (t) => {
     const page = await drill.open(t, { width: 601, height: 445, deviceScaleFactor: 2 });
     const folder = process.env.VELORIM_WEB_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'velorim-web-shots-'));
     t.after(() => {
         if (!process.env.VELORIM_WEB_SCREENSHOTS)
             rmSync(folder, { recursive: true, force: true });
     });
+    const look = await page.$eval('#Image1', (banner) => {
+        const style = getComputedStyle(banner);
+        return { tag: banner.tagName, color: style.color, background: style.backgroundColor,
+                 serif: /serif/.test(style.fontFamily) && !/sans-serif$/.test(style.fontFamily),
+                 fits: banner.scrollWidth <= banner.clientWidth };
+    });
+    assert.deepEqual(look, { tag: 'H1', color: 'rgb(0, 0, 0)', background: 'rgb(255, 255, 255)', serif: true,
+                             fits: true });
     const banner = join(folder, 'banner-2x.png');
     await (await page.$('#Image1')).screenshot({ path: banner });
     const size = execFileSync('identify', ['-format', '%w %h', banner]).toString();
     assert.equal(size, '1058 98');
-    // Scaled without smoothing, the picture keeps its two colours.
-    const colours = execFileSync('convert', [banner, '-unique-colors', '-depth', '8', 'txt:-']).toString()
-        .split('\n').filter((line) => /^\d/.test(line)).map((line) => /#[0-9A-F]{6}/.exec(line)[0]);
-    assert.deepEqual(colours.sort(), ['#000000', '#FFFFFF']);
+    // Drawn at the screen's own resolution: the lettering reaches full black.
+    const darkest = execFileSync('convert', [banner, '-colorspace', 'gray', '-format', '%[min]', 'info:']).toString();
+    assert.equal(Number(darkest), 0);
 
     await page.screenshot({ path: join(folder, 'web-screenshot-2x.png') });
     const normal = await drill.open(t, { width: 601, height: 445 });

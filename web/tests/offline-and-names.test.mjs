@@ -16,7 +16,7 @@ const drill = useDrill();
 const rows = ['Menšenec', 'Menšiteľ', 'Rozdiel'];
 const orders = ['3. rádu', '2. rádu', '1. rádu', 'rádu jednotiek'];
 const expectedNames = {
-    Image1: ['image', 'Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.'],
+    Image1: ['heading', 'Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.'],
     RadioGroup1: ['group', 'Číselná sústava'],
     Label1: ['image', 'Znamienko mínus'],
     Label2: ['image', 'Čiara pod menšiteľom'],

@@ -82,15 +82,17 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
     assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
 });
 
-test('Tab and Shift+Tab go round the selected base, the boxes that take input and the panel', async (t) => {
+test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel and the language links',
+     async (t) => {
     const page = await drill.open(t);
-    const forward = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit12', 'Memo1', 'item 3', 'Edit1'];
+    const forward = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit12', 'Memo1',
+                     'language sk', 'language en', 'item 3', 'Edit1'];
     for (const stop of forward) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
     await page.keyboard.down('Shift');
-    for (const stop of ['item 3', 'Memo1', 'Edit12', 'Edit8']) {
+    for (const stop of ['item 3', 'language en', 'language sk', 'Memo1', 'Edit12', 'Edit8']) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
