@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from reference import ORDER_WORDS, Exercise
+from reference import Exercise, box_name, new_exercise_opening
 
 TOOLS = {
     "Xvfb": "xvfb",
@@ -51,7 +51,8 @@ def require_tools(more_tools=None):
 class Session:
     """Every process that the test starts, stopped again in reverse order."""
 
-    def __init__(self):
+    def __init__(self, language):
+        self.language = language
         self.work = tempfile.mkdtemp(prefix="velorim-orca-")
         self.debug_log = os.path.join(self.work, "orca-debug.log")
         self.processes = []
@@ -65,8 +66,8 @@ class Session:
                         XDG_CONFIG_HOME=os.path.join(self.work, "config"),
                         XDG_CACHE_HOME=os.path.join(self.work, "cache"),
                         XDG_DATA_HOME=os.path.join(self.work, "data"),
-                        # Orca's own words in Slovak, whatever locales the machine has.
-                        LANG="C.UTF-8", LANGUAGE="sk")
+                        # Orca's own words in the drill's language, whatever locales the machine has.
+                        LANG="C.UTF-8", LANGUAGE=language)
 
     def start(self, args, name, **kwargs):
         log = open(os.path.join(self.work, name + ".log"), "w")
@@ -127,6 +128,13 @@ def start_desktop(session):
 def start_screen_reader(session, settings, debug_log):
     config = os.path.join(session.work, "speech-dispatcher")
     shutil.copytree(os.path.join(settings, "speech-dispatcher"), config)
+    # espeak-ng's voice of the drill's language.
+    conf = os.path.join(config, "speechd.conf")
+    with open(conf) as text:
+        speechd = text.read()
+    with open(conf, "w") as text:
+        text.write(re.sub(r'^DefaultLanguage ".*"$', 'DefaultLanguage "%s"' % session.language, speechd,
+                          flags=re.MULTILINE))
     session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
                    "--log-dir", session.work], "speech-dispatcher")
     wait_for(lambda: os.path.exists(os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
@@ -192,14 +200,19 @@ class Speech:
         return new
 
 
-def read_exercise(boxes, base):
+def read_exercise(boxes, base, language="sk"):
     """The exercise in `base` whose numbers the eight operand boxes show, as a reader hears them."""
     texts = [box.queryText().getText(0, -1) for box in boxes]
-    return Exercise(base, " ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t))
+    return Exercise(base, " ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t), language)
 
 
-def answer_box_name(order):
-    return "Rozdiel, číslica " + ORDER_WORDS[order]
+def answer_box_name(order, language="sk"):
+    return box_name(2, order, language)
+
+
+def operand_box_names(language="sk"):
+    """The names of the eight operand boxes in the order of their numbers."""
+    return [box_name(row, order, language) for row in (0, 1) for order in range(3, -1, -1)]
 
 
 class Drill:
@@ -246,7 +259,8 @@ class Drill:
             if order < 3:
                 self.step("the right digit in order %d" % order, str(right), [exercise.heard_right(order)])
                 self.step("Return", "Return", entering(order + 1))
-        said = self.step("the right digit in order 3", str(exercise.digits[3]), ["Nový príklad: "])
+        said = self.step("the right digit in order 3", str(exercise.digits[3]),
+                         [new_exercise_opening(exercise.language)])
         following = read_next()
         self.expect_new_exercise("the right thousands digit", said, following)
         return following
@@ -259,10 +273,6 @@ class Drill:
         if self.problems:
             raise Failure("Orca did not say what the learner needs to hear:\n  " + "\n  ".join(self.problems))
         print(done)
-
-
-OPERAND_BOX_NAMES = ["Menšenec, číslica " + ORDER_WORDS[order] for order in range(3, -1, -1)] + \
-                    ["Menšiteľ, číslica " + ORDER_WORDS[order] for order in range(3, -1, -1)]
 
 
 def start_listening(session, settings):
@@ -279,11 +289,12 @@ def start_listening(session, settings):
     return Drill(session, speech, orca)
 
 
-def operand_boxes(app):
+def operand_boxes(app, language="sk"):
     """The eight operand boxes of `app`, found on the accessibility bus by their names."""
     import pyatspi
 
-    boxes = [pyatspi.findDescendant(app, lambda node, name=name: node.name == name) for name in OPERAND_BOX_NAMES]
+    boxes = [pyatspi.findDescendant(app, lambda node, name=name: node.name == name)
+             for name in operand_box_names(language)]
     if not all(boxes):
         raise Failure("the operand boxes are not all named on the accessibility bus")
     return boxes
@@ -299,12 +310,12 @@ def application(name_part, what):
     return found
 
 
-def run(test, log_copy=None):
-    """Runs test(session) and exits with its verdict, having stopped all it
-    started and kept Orca's debug log in `log_copy`."""
+def run(test, log_copy=None, language="sk"):
+    """Runs test(session) with speech in `language` and exits with its verdict,
+    having stopped all it started and kept Orca's debug log in `log_copy`."""
     # Stopped from outside (a time limit), the test still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    session = Session()
+    session = Session(language)
     status = 0
     try:
         test(session)

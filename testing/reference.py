@@ -36,6 +36,8 @@ TEXTS = {
         "new_exercise": "Nový príklad: {minuend} mínus {subtrahend}. {instruction}",
         "base_names": ["dvojková", "trojková", "štvorková", "päťková", "šestková", "sedmičková", "osmičková",
                        "deviatková", "desiatková"],
+        "rows": ["Menšenec", "Menšiteľ", "Rozdiel"],
+        "box_name": "{row}, číslica {order}",
     },
     "en": {
         "instructions": ["Subtract the units digits", "Subtract the digits of order 1",
@@ -46,10 +48,11 @@ TEXTS = {
         "worked_step": "In base {base}: {computation}.",
         "new_exercise": "New exercise: {minuend} minus {subtrahend}. {instruction}",
         "base_names": ["base %d" % base for base in BASES],
+        "rows": ["Minuend", "Subtrahend", "Difference"],
+        "box_names": ["{row}, units digit", "{row}, digit of order 1", "{row}, digit of order 2",
+                      "{row}, digit of order 3"],
     },
 }
-ORDER_WORDS = TEXTS["sk"]["order_words"]
-BASE_NAMES = dict(zip(BASES, TEXTS["sk"]["base_names"]))
 
 
 class NotAnExercise(ValueError):
@@ -67,6 +70,22 @@ def instruction_lines(order, language="sk"):
 def instruction(order, language="sk"):
     """The instruction of `order` as one sentence, as a screen reader hears it."""
     return " ".join(instruction_lines(order, language))
+
+
+def box_name(row, order, language="sk"):
+    """The name of the box of `order` in `row` (0 the minuend, 1 the subtrahend, 2 the difference)."""
+    texts = TEXTS[language]
+    pattern = texts["box_names"][order] if "box_names" in texts else texts["box_name"]
+    return pattern.format(row=texts["rows"][row], order=texts["order_words"][order] if "order_words" in texts else "")
+
+
+def base_name(base, language="sk"):
+    return TEXTS[language]["base_names"][base - BASES[0]]
+
+
+def new_exercise_opening(language="sk"):
+    """How the sentence of every new exercise begins."""
+    return TEXTS[language]["new_exercise"].split("{")[0]
 
 
 def range_hint(base, language="sk"):

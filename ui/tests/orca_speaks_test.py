@@ -21,9 +21,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (OPERAND_BOX_NAMES, Failure, answer_box_name, application, operand_boxes,  # noqa: E402
+from orca_session import (Failure, answer_box_name, application, operand_box_names, operand_boxes,  # noqa: E402
                           read_exercise, require_tools, run, start_listening)
-from reference import BASE_NAMES, instruction  # noqa: E402
+from reference import base_name, instruction  # noqa: E402
 
 program, settings = sys.argv[1], sys.argv[2]
 
@@ -37,19 +37,19 @@ def drill_in_window(session):
     require_tools()
     drill = start_listening(session, settings)
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    window = ["Velorim", "Číselná sústava", BASE_NAMES[5]]
+    window = ["Velorim", "Číselná sústava", base_name(5)]
     opened = drill.speech.after(lambda: session.start([program, "-platform", "xcb"], "velorim"), window, settle=1.5)
     print("window opened:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in window):
         raise Failure("Orca did not present the window: %s\n%s" % (opened, session.log_of("velorim")))
 
     boxes = operand_boxes(application("velorim", "the program"))
-    for name in OPERAND_BOX_NAMES:
+    for name in operand_box_names():
         drill.step("Tab", "Tab", [name])
     drill.step("Tab into the units box", "Tab", entering(0))
     drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5), entering)
-    drill.step("Tab to the base selector", "Tab", [BASE_NAMES[5]])
-    said = drill.step("Down arrow: base 6", "Down", [BASE_NAMES[6]])
+    drill.step("Tab to the base selector", "Tab", [base_name(5)])
+    said = drill.step("Down arrow: base 6", "Down", [base_name(6)])
     drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6))
     drill.verdict("Orca said every outcome of the drill.")
 

@@ -11,9 +11,10 @@ Return to get into the next box, and so on through the whole exercise; then
 tabs to the base selector and picks the next base with an arrow key. Every
 outcome that the page puts in its live region must be said exactly once.
 
-Usage: orca_speaks_web_test.py SITE_DIR SETTINGS_DIR [LOG_COPY]
+Usage: orca_speaks_web_test.py SITE_DIR SETTINGS_DIR [LOG_COPY [LANGUAGE]]
 SITE_DIR holds the built page; SETTINGS_DIR Orca's and speech-dispatcher's
-settings; LOG_COPY receives Orca's debug log.
+settings; LOG_COPY receives Orca's debug log; LANGUAGE is the page's and the
+speech's, sk (the default) or en.
 """
 import json
 import os
@@ -21,11 +22,13 @@ import socket
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (OPERAND_BOX_NAMES, Failure, answer_box_name, application, operand_boxes,  # noqa: E402
+from orca_session import (Failure, answer_box_name, application, operand_box_names, operand_boxes,  # noqa: E402
                           read_exercise, require_tools, run, start_listening, wait_for)
-from reference import BASE_NAMES  # noqa: E402
+from reference import base_name, new_exercise_opening  # noqa: E402
 
 site, settings = sys.argv[1], sys.argv[2]
+log_copy = sys.argv[3] if len(sys.argv) > 3 else None
+language = sys.argv[4] if len(sys.argv) > 4 else "sk"
 
 
 def free_port():
@@ -66,41 +69,46 @@ def open_page(session, url):
 def drill_on_page(session):
     require_tools({"chromium": "chromium", "python3": "python3"})
     drill = start_listening(session, settings)
-    url = serve(session)
-    page = ["Velorim", BASE_NAMES[5]]
+    url = serve(session) + "?lang=" + language
+    page = ["Velorim", base_name(5, language)]
     # Orca reads a page aloud as it loads; a key pressed meanwhile would stop
     # it and move the focus to where it had got, so the learner listens first.
-    opened = drill.speech.after(lambda: open_page(session, url), page + ["Autori: "], settle=3, timeout=90)
+    # The credits line is the last text it reads.
+    opened = drill.speech.after(lambda: open_page(session, url), page + [CREDITS_OPENING[language]], settle=3,
+                                timeout=90)
     print("page opened:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in page):
         raise Failure("Orca did not present the page: %s\n%s" % (opened, session.log_of("chromium")))
 
-    boxes = operand_boxes(application("chromium", "Chromium"))
+    boxes = operand_boxes(application("chromium", "Chromium"), language)
     # Orca may hold the focus one Tab longer on a box while it changes from
     # browse mode to focus mode, so the learner tabs on until the units box
     # is named, hearing every operand box on the way.
     heard = []
-    for _ in range(len(OPERAND_BOX_NAMES) + 3):
+    for _ in range(len(operand_box_names()) + 3):
         heard += drill.speech.after(drill.key("Tab"), [], settle=0.7)
-        if any(answer_box_name(0) in utterance for utterance in heard):
+        if any(answer_box_name(0, language) in utterance for utterance in heard):
             break
     print("Tab to the units box:\n    " + "\n    ".join(heard))
-    for name in OPERAND_BOX_NAMES + [answer_box_name(0)]:
+    for name in operand_box_names(language) + [answer_box_name(0, language)]:
         if not any(name in utterance for utterance in heard):
             drill.problems.append("Tab: never said: " + name)
     drill.verdict("Tab led into the units box.")
 
     # The page says what to do in a box when a digit has been judged, not on entering.
-    drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5),
-                         lambda order: [answer_box_name(order)])
-    drill.step("Tab to the base selector", "Tab", [BASE_NAMES[5]])
+    drill.whole_exercise(read_exercise(boxes, 5, language), lambda: read_exercise(boxes, 5, language),
+                         lambda order: [answer_box_name(order, language)])
+    drill.step("Tab to the base selector", "Tab", [base_name(5, language)])
     # In browse mode, which Orca takes up on a radio button, the arrow moves
     # Orca to the next item, and Space selects it.
-    drill.step("Down arrow to base 6", "Down", [BASE_NAMES[6]])
-    said = drill.step("Space: base 6", "space", ["Nový príklad: "])
-    drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6))
+    drill.step("Down arrow to base 6", "Down", [base_name(6, language)])
+    said = drill.step("Space: base 6", "space", [new_exercise_opening(language)])
+    drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6, language))
     drill.verdict("Orca said every outcome of the drill on the page.")
 
 
+# How the credits line, which Orca reads last on opening the page, begins.
+CREDITS_OPENING = {"sk": "Autori: ", "en": "Authors: "}
+
 if __name__ == "__main__":
-    run(drill_on_page, sys.argv[3] if len(sys.argv) > 3 else None)
+    run(drill_on_page, log_copy, language)
