@@ -45,8 +45,7 @@ void DrillEvents::WritesKept::SetLine(int line, std::string_view text)
 
 DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource &random)
     : state_(state), view_(view), drill_{state, view_, random}
-{
-}
+{}
 
 Outcome DrillEvents::FormCreate()
 {

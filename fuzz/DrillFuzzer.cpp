@@ -4,9 +4,9 @@
 // window reports programmatic text changes at once and one whose window never
 // does, and stops at the first broken invariant or difference between them.
 
-#include "FuzzInput.h"
 #include "DrillHarness.h"
 #include "DrillInvariants.h"
+#include "FuzzInput.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -47,7 +47,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(
-            this, [this] { Announcement1->Say(velorim::ToQString(events_.SpokenInstruction())); }, Qt::QueuedConnection);
+            this, [this] { Announcement1->Say(velorim::ToQString(events_.SpokenInstruction())); },
+            Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,12 +4,12 @@
 
 #include "Banner.h"
 #include "BaseSelector.h"
-#include "GuidancePanel.h"
 #include "GuidanceLines.h"
+#include "GuidancePanel.h"
 #include "LayoutFonts.h"
 #include "Pictures.h"
-#include "StartingState.h"
 #include "QtText.h"
+#include "StartingState.h"
 #include "Texts.h"
 #include "Unit1Geometry.h"
 

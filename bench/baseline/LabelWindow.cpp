@@ -3,9 +3,9 @@
 // The start-up baseline: a Qt Widgets window with the same client size as
 // Velorim's, showing one label.
 
-#include "Unit1Geometry.h"
 #include "QtText.h"
 #include "Texts.h"
+#include "Unit1Geometry.h"
 
 #include <QApplication>
 #include <QLabel>

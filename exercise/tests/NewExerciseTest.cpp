@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "NewExercise.h"
 #include "ColumnSubtraction.h"
 #include "DrillExpectations.h"
-#include "NewExercise.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>

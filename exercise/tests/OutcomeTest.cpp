@@ -36,8 +36,7 @@ const std::vector<Step> kWholeExercise = {
     {"a wrong tens digit", 1, "0", Kind::WrongDigit, "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5+1-4-0=2."},
     // Line 3 still shows the borrow that comes in; only the change this key made is said.
     {"a sign in the tens", 1, "-", Kind::RejectedText, "Výsledkom je číslica od 0 do 4."},
-    {"the right tens digit", 1, "2", Kind::RightDigit,
-     "Odčítaj číslice 2. rádu a napíš zodpovedajúcu cifru výsledku."},
+    {"the right tens digit", 1, "2", Kind::RightDigit, "Odčítaj číslice 2. rádu a napíš zodpovedajúcu cifru výsledku."},
     {"a decimal digit beyond the base", 2, "7", Kind::WrongDigit,
      "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5+0-0-1=4."},
     {"the right hundreds digit", 2, "4", Kind::RightDigit,

@@ -5,9 +5,9 @@
 // and software catalogs (48x48.png to 256x256.png and scalable.svg) into the
 // second.
 
-#include "Unit1Geometry.h"
 #include "QtText.h"
 #include "Texts.h"
+#include "Unit1Geometry.h"
 
 #include <QFont>
 #include <QFontDatabase>

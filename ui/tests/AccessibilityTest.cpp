@@ -92,7 +92,8 @@ private slots:
         QTest::addColumn<QAccessible::Role>("role");
         QTest::newRow("Memo1") << "Memo1"
                                << "Pokyny" << QAccessible::EditableText;
-        QTest::newRow("Image1") << "Image1" << velorim::ToQString(velorim::texts::BannerSentence()) << QAccessible::Graphic;
+        QTest::newRow("Image1") << "Image1" << velorim::ToQString(velorim::texts::BannerSentence())
+                                << QAccessible::Graphic;
         QTest::newRow("Label1") << "Label1"
                                 << "Znamienko mínus" << QAccessible::StaticText;
         QTest::newRow("Label2") << "Label2"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LayoutFonts.h"
-#include "WindowChecks.h"
 #include "QtText.h"
 #include "Texts.h"
+#include "WindowChecks.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -2,9 +2,9 @@
 
 // The stored banner and icons, and the program that draws them again.
 
-#include "Unit1Geometry.h"
 #include "QtText.h"
 #include "Texts.h"
+#include "Unit1Geometry.h"
 
 #include <QFile>
 #include <QImage>

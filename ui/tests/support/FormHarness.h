@@ -3,8 +3,8 @@
 #pragma once
 
 #include "BaseSelector.h"
-#include "GuidancePanel.h"
 #include "GuidanceLines.h"
+#include "GuidancePanel.h"
 #include "RightDigit.h"
 #include "StartingState.h"
 #include "Unit1.h"

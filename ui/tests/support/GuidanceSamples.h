@@ -26,7 +26,8 @@ inline std::vector<std::string> EveryGuidanceLine()
         const int base = BaseOfItem(item);
         const std::string highest = std::to_string(base - 1);
         lines.push_back(texts::RangeHint(base));
-        lines.push_back(texts::WorkedStep(base, std::to_string(base) + "+" + highest + "-" + highest + "-1=" + highest));
+        lines.push_back(
+            texts::WorkedStep(base, std::to_string(base) + "+" + highest + "-" + highest + "-1=" + highest));
     }
     return lines;
 }
