@@ -12,7 +12,14 @@ for (let box = kFirstBox; box <= kLastBox; ++box)
     boxes[box] = document.getElementById(`Edit${box}`);
 const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
 const memo = document.getElementById('Memo1');
-const announcements = document.getElementById('Announcements');
+// The live region that tells screen readers each event's outcome. It comes
+// into the page holding the first exercise's sentence, which is kept unheard:
+// a screen reader reads the opening page itself, and a live region speaking
+// into that reading would stop it.
+const announcements = document.createElement('div');
+announcements.id = 'Announcements';
+announcements.setAttribute('role', 'status');
+announcements.setAttribute('aria-live', 'polite');
 
 const languageLinks = [...document.querySelectorAll('#Languages a')];
 
@@ -206,7 +213,8 @@ window.addEventListener('focus', () => {
         selectedItem().focus();
 });
 
-runHandler(core._FormCreate);
+announcements.textContent = core.UTF8ToString(core._FormCreate());
+document.getElementById('Form1').append(announcements);
 // A change made while the page was loading is handled now.
 if (boxes[kLastBox].value !== '')
     runChangeHandler(kLastBox);

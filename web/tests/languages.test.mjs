@@ -114,6 +114,7 @@ test('the language links: each language named in itself, by keyboard, by touch a
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(page), 'en');
+    await page.waitForNetworkIdle();
 
     const touch = await drill.open(t, { width: 390, height: 844 });
     await touch.emulate({ viewport: { width: 390, height: 844, isMobile: true, hasTouch: true }, userAgent: '' });
@@ -124,6 +125,7 @@ test('the language links: each language named in itself, by keyboard, by touch a
     await Promise.all([touch.waitForNavigation(), link.tap()]);
     await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(touch), 'sk');
+    await touch.waitForNetworkIdle();
 });
 
 for (const language of Object.keys(facts.panelLines)) {
