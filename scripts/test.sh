@@ -25,7 +25,7 @@ case "${1:-}" in
 "") ;;
 *) usage ;;
 esac
-trap 'echo "scripts/test.sh $*: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
+trap 'echo "scripts/test.sh${*:+ $*}: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
 
 if [ -z "$labels" ]; then
     # Everything the checks below use as well, so that one install line serves.
