@@ -89,10 +89,13 @@ test('the choice is kept for the next visit, offline too, and ?lang=sk brings Sl
     await assertNoSlovak(again, 'offline');
     await again.setOfflineMode(false);
 
+    // A language the page does not have changes nothing.
+    assert.equal(await languageOf(await drill.open(t, { search: '?lang=xx' })), 'en');
     const slovakAgain = await drill.open(t, { search: '?lang=sk' });
     assert.equal(await languageOf(slovakAgain), 'sk');
     assert.equal((await windowState(slovakAgain)).lines[1], 'Odčítaj číslice rádu jednotiek');
     assert.equal(await languageOf(await drill.open(t)), 'sk');
+    assert.equal(await languageOf(await drill.open(t, { search: '?lang=' })), 'sk');
 });
 
 test('the language links: each language named in itself, by keyboard, by touch and for screen readers', async (t) => {
