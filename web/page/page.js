@@ -12,14 +12,7 @@ for (let box = kFirstBox; box <= kLastBox; ++box)
     boxes[box] = document.getElementById(`Edit${box}`);
 const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
 const memo = document.getElementById('Memo1');
-// The live region that tells screen readers each event's outcome. It comes
-// into the page holding the first exercise's sentence, which is kept unheard:
-// a screen reader reads the opening page itself, and a live region speaking
-// into that reading would stop it.
-const announcements = document.createElement('div');
-announcements.id = 'Announcements';
-announcements.setAttribute('role', 'status');
-announcements.setAttribute('aria-live', 'polite');
+const announcements = document.getElementById('Announcements');
 
 const languageLinks = [...document.querySelectorAll('#Languages a')];
 
@@ -213,8 +206,14 @@ window.addEventListener('focus', () => {
         selectedItem().focus();
 });
 
-announcements.textContent = core.UTF8ToString(core._FormCreate());
-document.getElementById('Form1').append(announcements);
+// The first exercise's sentence is held in the live region unheard, hidden
+// from screen readers: a reader reads the opening page itself, and a live
+// region speaking into that reading would stop it. The next event's sentence
+// takes its place and is heard.
+const opening = document.createElement('span');
+opening.hidden = true;
+opening.textContent = core.UTF8ToString(core._FormCreate());
+announcements.append(opening);
 // A change made while the page was loading is handled now.
 if (boxes[kLastBox].value !== '')
     runChangeHandler(kLastBox);

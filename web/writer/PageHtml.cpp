@@ -104,6 +104,7 @@ void WriteHtml()
          HtmlEscaped(texts::GuidancePanelName()) + "\"></textarea>");
     Line("<div id=\"Label3\">" + HtmlEscaped(texts::Credits()) + "</div>");
     WriteLanguageSwitch();
+    Line("<div id=\"Announcements\" role=\"status\" aria-live=\"polite\"></div>");
     Line("</main>");
     Line("</body>");
     Line("</html>");
