@@ -81,7 +81,11 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
             problems.push(`console ${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    // A request that the browser cancels, as the page is left or closed, is no fault of the page.
+    page.on('requestfailed', (request) => {
+        if (request.failure()?.errorText !== 'net::ERR_ABORTED')
+            problems.push(`request failed: ${request.url()}`);
+    });
     await page.goto(url + search, { waitUntil: 'load' });
     await waitForExercise(page);
     return { page, problems };

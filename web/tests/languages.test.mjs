@@ -112,23 +112,18 @@ test('the language links: each language named in itself, by keyboard, by touch a
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.equal((await windowState(page)).focus, 'language en');
-    // Leaving for the other language, the page has fetched all it needs.
-    await page.waitForNetworkIdle();
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(page), 'en');
-    await page.waitForNetworkIdle();
 
     const touch = await drill.open(t, { width: 390, height: 844 });
     await touch.emulate({ viewport: { width: 390, height: 844, isMobile: true, hasTouch: true }, userAgent: '' });
     await touch.reload({ waitUntil: 'load' });
     await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
     const link = await touch.$('#Languages a[lang="sk"]');
-    await touch.waitForNetworkIdle();
     await Promise.all([touch.waitForNavigation(), link.tap()]);
     await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(touch), 'sk');
-    await touch.waitForNetworkIdle();
 });
 
 for (const language of Object.keys(facts.panelLines)) {

@@ -70,12 +70,11 @@ def drill_on_page(session):
     require_tools({"chromium": "chromium", "python3": "python3"})
     drill = start_listening(session, settings)
     url = serve(session) + "?lang=" + language
+    # Orca's settings here leave out its reading of the whole page on opening:
+    # now and then, on a busy machine, that reading never ended, and Orca then
+    # stayed in browse mode in the answer box, whatever the page.
     page = ["Velorim", base_name(5, language)]
-    # Orca reads a page aloud as it loads; a key pressed meanwhile would stop
-    # it and move the focus to where it had got, so the learner listens first.
-    # The credits line is the last text it reads.
-    opened = drill.speech.after(lambda: open_page(session, url), page + [CREDITS_OPENING[language]], settle=3,
-                                timeout=90)
+    opened = drill.speech.after(lambda: open_page(session, url), page, settle=3, timeout=90)
     print("page opened:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in page):
         raise Failure("Orca did not present the page: %s\n%s" % (opened, session.log_of("chromium")))
@@ -106,9 +105,6 @@ def drill_on_page(session):
     drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6, language))
     drill.verdict("Orca said every outcome of the drill on the page.")
 
-
-# How the credits line, which Orca reads last on opening the page, begins.
-CREDITS_OPENING = {"sk": "Autori: ", "en": "Authors: "}
 
 if __name__ == "__main__":
     run(drill_on_page, log_copy, language)
