@@ -64,11 +64,12 @@ export async function launchBrowser(extraArgs = []) {
 // Opens the page and waits for the first exercise; every console message of
 // level error and every uncaught script error is kept in `problems`. With
 // `clockMs`, the page's clock reads that many milliseconds at every seeding;
-// `search` is the address's query, such as "?lang=en".
+// `search` is the address's query, such as "?lang=en"; with `touch`, the page
+// is on a phone's touch screen.
 export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null,
-                                                search = '' } = {}) {
+                                                search = '', touch = false } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width, height, deviceScaleFactor });
+    await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
     if (clockMs !== null) {
         await page.evaluateOnNewDocument((ms) => {
             Object.defineProperty(performance, 'timeOrigin', { value: 0 });

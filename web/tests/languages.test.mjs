@@ -98,8 +98,17 @@ test('the choice is kept for the next visit, offline too, and ?lang=sk brings Sl
     assert.equal(await languageOf(await drill.open(t, { search: '?lang=' })), 'sk');
 });
 
+// Leaving a page cuts short what the browser still fetches for it, such as the
+// manifest's icons, which it then reports; such a page is checked for errors
+// up to the moment it is left.
+async function openToLeave(t, options) {
+    const opened = await openDrill(drill.chromium.browser, drill.server.url, options);
+    t.after(() => opened.page.close());
+    return opened;
+}
+
 test('the language links: each language named in itself, by keyboard, by touch and for screen readers', async (t) => {
-    const page = await drill.open(t);
+    const { page, problems } = await openToLeave(t);
     const links = await page.$$eval('#Languages a', (anchors) => anchors.map((a) => ({
         text: a.textContent, lang: a.lang, current: a.getAttribute('aria-current'),
     })));
@@ -112,18 +121,17 @@ test('the language links: each language named in itself, by keyboard, by touch a
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.equal((await windowState(page)).focus, 'language en');
+    assert.deepEqual(problems, []);
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(await languageOf(page), 'en');
 
-    const touch = await drill.open(t, { width: 390, height: 844 });
-    await touch.emulate({ viewport: { width: 390, height: 844, isMobile: true, hasTouch: true }, userAgent: '' });
-    await touch.reload({ waitUntil: 'load' });
-    await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    const link = await touch.$('#Languages a[lang="sk"]');
-    await Promise.all([touch.waitForNavigation(), link.tap()]);
-    await touch.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    assert.equal(await languageOf(touch), 'sk');
+    const touch = await openToLeave(t, { width: 390, height: 844, touch: true });
+    const link = await touch.page.$('#Languages a[lang="sk"]');
+    assert.deepEqual(touch.problems, []);
+    await Promise.all([touch.page.waitForNavigation(), link.tap()]);
+    await touch.page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+    assert.equal(await languageOf(touch.page), 'sk');
 });
 
 for (const language of Object.keys(facts.panelLines)) {
