@@ -81,9 +81,9 @@ std::optional<Outcome> DrillEvents::AnswerBoxChange(int order)
             return NewExerciseOutcome();
         return Outcome{Outcome::Kind::RightDigit, SpokenInstruction()};
     }
-    const std::string &borrowIn = view_.lines[kBorrowInLine];
-    if (view_.writtenByEvent[kBorrowInLine] && !borrowIn.empty())
-        return Outcome{Outcome::Kind::WrongDigit, texts::Fill("%1 %2", {borrowIn, feedback})};
+    // The borrow that comes in, which a wrong digit writes in the tens and above.
+    if (view_.writtenByEvent[kBorrowInLine])
+        return Outcome{Outcome::Kind::WrongDigit, texts::Fill("%1 %2", {view_.lines[kBorrowInLine], feedback})};
     return Outcome{Outcome::Kind::WrongDigit, feedback};
 }
 

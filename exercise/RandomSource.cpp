@@ -29,9 +29,10 @@ std::int32_t ClockSeededRandom::Below(std::int32_t n)
 {
     const std::uint64_t bound = static_cast<std::uint64_t>(n);
     const std::uint64_t accepted = ((std::uint64_t{1} << 32) / bound) * bound;
-    std::uint64_t word = engine_();
-    while (word >= accepted)
+    std::uint64_t word = 0;
+    do
         word = engine_();
+    while (word >= accepted);
     return static_cast<std::int32_t>(word % bound);
 }
 
