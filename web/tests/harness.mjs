@@ -78,7 +78,11 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
     }
     const problems = [];
     page.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warn')
+        // The browser fetches the manifest's icons on its own; leaving the page
+        // cuts that short and it says so. Whether the icons serve is the
+        // installability test's to check.
+        const iconCutShort = /^Error while trying to use the following icon from the Manifest: .* \(Download error/;
+        if ((message.type() === 'error' || message.type() === 'warn') && !iconCutShort.test(message.text()))
             problems.push(`console ${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
