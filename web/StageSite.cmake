@@ -4,26 +4,25 @@
 # style sheet's places as WRITER writes them under NODE (through WRITE_PART),
 # the static files from PAGE_DIR and RESOURCES_DIR beside the compiled module,
 # and a service worker that lists them all under a name made from their contents.
-foreach(part IN ITEMS html manifest)
+
+# Writes `output` from the part that WRITER writes, after the file BEFORE if given.
+function(write_part part output)
     set(PART ${part})
-    set(OUTPUT "${SITE_DIR}/index.html")
-    if(part STREQUAL "manifest")
-        set(OUTPUT "${SITE_DIR}/manifest.webmanifest")
+    set(OUTPUT "${output}")
+    if(ARGC GREATER 2)
+        set(BEFORE "${ARGV2}")
     endif()
     include("${WRITE_PART}")
-endforeach()
-set(PART css)
-set(BEFORE "${PAGE_DIR}/velorim.css")
-set(OUTPUT "${SITE_DIR}/velorim.css")
-include("${WRITE_PART}")
+endfunction()
+write_part(html "${SITE_DIR}/index.html")
+write_part(manifest "${SITE_DIR}/manifest.webmanifest")
+write_part(css "${SITE_DIR}/velorim.css" "${PAGE_DIR}/velorim.css")
 
 set(static_files velorim-192.png velorim-512.png)
 foreach(file IN LISTS static_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
-foreach(file velorim.png)
-    configure_file("${RESOURCES_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
-endforeach()
+configure_file("${RESOURCES_DIR}/velorim.png" "${SITE_DIR}/velorim.png" COPYONLY)
 
 set(site_files ${static_files} index.html manifest.webmanifest velorim.css velorim.png velorim.js
                velorim.wasm)
