@@ -183,9 +183,19 @@ std::string_view GuidancePanelName()
     return Tr("Pokyny");
 }
 
+std::string_view PageTitle()
+{
+    return Tr("Velorim – písomné odčítanie v sústavách so základom 2 až 10");
+}
+
 std::string_view PageDescription()
 {
     return Tr("Písomné odčítanie čísel v pozičných číselných sústavách so základom 2 až 10.");
+}
+
+std::string_view DigitPadName()
+{
+    return Tr("Klávesy číslic");
 }
 
 std::string_view LanguageName()

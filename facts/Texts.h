@@ -43,7 +43,10 @@ std::string_view RuleName();
 std::string_view GuidancePanelName();
 
 // What the page tells browsers and search engines of itself.
+std::string_view PageTitle();
 std::string_view PageDescription();
+// The page's keys that type a digit on a touch screen, named as a group.
+std::string_view DigitPadName();
 // The current language, named in itself, and the page's switch between languages.
 std::string_view LanguageName();
 std::string_view LanguageSwitchName();

@@ -18,8 +18,10 @@ write_part(html "${SITE_DIR}/index.html")
 write_part(manifest "${SITE_DIR}/manifest.webmanifest")
 write_part(css "${SITE_DIR}/velorim.css" "${PAGE_DIR}/velorim.css")
 
-set(static_files velorim-192.png velorim-512.png)
-foreach(file IN LISTS static_files)
+set(static_files velorim-192.png velorim-512.png velorim-maskable-512.png)
+# Shown only when the browser offers to install the page, so not kept for offline use.
+set(install_pictures screenshot-narrow.png screenshot-wide.png)
+foreach(file IN LISTS static_files install_pictures)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
 configure_file("${RESOURCES_DIR}/velorim.png" "${SITE_DIR}/velorim.png" COPYONLY)

@@ -38,15 +38,16 @@ void PrintShown()
     const auto text = [](const char *name, std::string_view value) {
         std::printf("  \"%s\": %s,\n", name, JsonString(value).c_str());
     };
-    text("title", texts::WindowCaption());
+    text("name", texts::WindowCaption());
+    text("title", texts::PageTitle());
     text("description", texts::PageDescription());
     text("Image1.name", texts::BannerSentence());
     text("RadioGroup1.name", texts::SelectorCaption());
     text("Label1.name", texts::MinusSignName());
     text("Label1.text", texts::MinusSign());
     text("Label2.name", texts::RuleName());
-    text("Label2.text", texts::Rule());
     text("Memo1.name", texts::GuidancePanelName());
+    text("DigitPad.name", texts::DigitPadName());
     text("Label3.text", texts::Credits());
     for (int box = kFirstBox; box <= kLastBox; ++box) {
         const std::string name = "Edit" + std::to_string(box) + ".name";

@@ -12,9 +12,12 @@ for (let box = kFirstBox; box <= kLastBox; ++box)
     boxes[box] = document.getElementById(`Edit${box}`);
 const items = [...document.querySelectorAll('#RadioGroup1 input[type="radio"]')];
 const memo = document.getElementById('Memo1');
+// The panel's written lines, unseen, give it its height in one column.
+const panelHeight = document.getElementById('PanelHeight');
 const announcements = document.getElementById('Announcements');
 
 const languageLinks = [...document.querySelectorAll('#Languages a')];
+const digitPad = document.getElementById('DigitPad');
 
 // The page's language: the one asked for with ?lang=, kept for the next
 // visits; else the one kept; else Slovak, whatever the browser's language.
@@ -46,6 +49,7 @@ function showLanguage(language) {
         document.getElementById(id).setAttribute('aria-label', name);
     document.getElementById('Label3').textContent = texts.credits;
     document.getElementById('Languages').setAttribute('aria-label', texts.languages);
+    digitPad.setAttribute('aria-label', texts.digitPad);
     // Another language starts the page afresh in it, with the other parameters kept.
     for (const link of languageLinks) {
         const url = new URL(location.href);
@@ -89,6 +93,7 @@ const page = {
             return;
         lines[line] = text;
         memo.value = lines.join('\n');
+        panelHeight.textContent = `${memo.value.trimEnd()}\n`;
         // The caret goes back to line 0, so the panel never scrolls to it.
         memo.setSelectionRange(0, 0);
         memo.scrollTop = 0;
@@ -104,6 +109,12 @@ memo.addEventListener('scroll', () => {
     memo.scrollTop = 0;
     memo.scrollLeft = 0;
 });
+
+// A teacher's link may ask for a base, as ?base=2 to ?base=10; else the
+// page starts with the window's base.
+const askedItem = items.find((item) => item.value === new URLSearchParams(location.search).get('base'));
+if (askedItem)
+    askedItem.checked = true;
 
 const core = await VelorimCore({ page });
 const language = chosenLanguage();
@@ -170,6 +181,20 @@ document.addEventListener('drop', (event) => {
     }
 });
 
+// A digit key types its digit at the caret of the answer box that takes input,
+// as a key of the keyboard would. It keeps the focus where it is: the focus
+// rules, and what screen readers say, stay those of the keyboard.
+digitPad.addEventListener('pointerdown', (event) => event.preventDefault());
+digitPad.addEventListener('mousedown', (event) => event.preventDefault());
+digitPad.addEventListener('click', (event) => {
+    const key = event.target.closest('button');
+    const box = enabledAnswerBox();
+    if (key === null || box === undefined)
+        return;
+    box.setRangeText(key.textContent, box.selectionStart, box.selectionEnd, 'end');
+    runChangeHandler(boxes.indexOf(box));
+});
+
 for (const item of items) {
     // Raised only when the selection changes, by click or by arrow key.
     item.addEventListener('change', () => runHandler(core._RadioGroup1Click));
@@ -203,7 +228,7 @@ document.addEventListener('keydown', (event) => {
 // A page activated with no control focused gives the focus to the selected base item.
 window.addEventListener('focus', () => {
     if (document.activeElement === null || document.activeElement === document.body)
-        selectedItem().focus();
+        selectedItem().focus({ preventScroll: true });
 });
 
 // The first exercise's sentence is held in the live region unheard, hidden
@@ -217,9 +242,10 @@ announcements.append(opening);
 // A change made while the page was loading is handled now.
 if (boxes[kLastBox].value !== '')
     runChangeHandler(kLastBox);
-// The window opens with the focus on the selected base item.
+// The window opens with the focus on the selected base item; on a narrow
+// screen, where it comes after the exercise, the page stays at the exercise.
 if (document.activeElement === document.body)
-    selectedItem().focus();
+    selectedItem().focus({ preventScroll: true });
 
 if ('serviceWorker' in navigator)
     navigator.serviceWorker.register('sw.js').catch(() => {});

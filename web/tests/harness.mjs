@@ -65,11 +65,16 @@ export async function launchBrowser(extraArgs = []) {
 // level error and every uncaught script error is kept in `problems`. With
 // `clockMs`, the page's clock reads that many milliseconds at every seeding;
 // `search` is the address's query, such as "?lang=en"; with `touch`, the page
-// is on a phone's touch screen.
+// is on a phone's touch screen; `fontSize` is the browser's default font size in pixels.
 export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null,
-                                                search = '', touch = false } = {}) {
+                                                search = '', touch = false, fontSize = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
+    if (fontSize !== null) {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Page.enable');
+        await cdp.send('Page.setFontSizes', { fontSizes: { standard: fontSize } });
+    }
     if (clockMs !== null) {
         await page.evaluateOnNewDocument((ms) => {
             Object.defineProperty(performance, 'timeOrigin', { value: 0 });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every control at its place and size in CSS pixels, at scale factors 1 and 2,
+// Where the window fits, every control at the window's place and size, in
+// proportion to the reader's font size and, on large screens, to the screen;
 // and a sharp banner heading on a high-DPI screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -23,12 +24,14 @@ for (const id of ['Form1', 'Image1', 'RadioGroup1', 'Label1', 'Label2', 'Memo1']
 for (let box = 1; box <= 12; ++box)
     expected[`Edit${box}`] = layout[`Edit${box}`];
 
-// Bounding boxes in CSS pixels from the client's top-left corner.
-const boundingBoxes = (page) => page.evaluate(() => {
+// Bounding boxes from the client's top-left corner, in pixels of the window:
+// CSS pixels divided by the page's scale.
+const boundingBoxes = (page, scale) => page.evaluate((scale) => {
     const client = document.getElementById('Form1').getBoundingClientRect();
+    const inWindowPixels = (value) => Math.round(value / scale);
     const box = (element) => {
         const r = element.getBoundingClientRect();
-        return [r.left - client.left, r.top - client.top, r.width, r.height];
+        return [r.left - client.left, r.top - client.top, r.width, r.height].map(inWindowPixels);
     };
     const boxes = {};
     for (const element of document.querySelectorAll('#Form1, #Form1 > [id]'))
@@ -37,12 +40,16 @@ const boundingBoxes = (page) => page.evaluate(() => {
     boxes.overflowing = [...document.querySelectorAll('#RadioGroup1 label, #RadioGroup1 legend, #Label3')]
         .filter((element) => element.scrollWidth > element.clientWidth).map((element) => element.textContent);
     return boxes;
-});
+}, scale);
+
+// At the browser's default font size, the window's 11-pixel texts at 12 CSS pixels.
+const defaultScale = 12 / 11;
 
 for (const deviceScaleFactor of [1, 2]) {
-    test(`every control at its place and size at scale factor ${deviceScaleFactor}`, async (t) => {
-        const page = await drill.open(t, { width: 601, height: 445, deviceScaleFactor });
-        const boxes = await boundingBoxes(page);
+    test(`where it fits, every control at the window's place and size, at scale factor ${deviceScaleFactor}`,
+         async (t) => {
+        const page = await drill.open(t, { width: 1000, height: 800, deviceScaleFactor });
+        const boxes = await boundingBoxes(page, defaultScale);
         for (const [id, geometry] of Object.entries(expected))
             assert.deepEqual(boxes[id], geometry, id);
         assert.equal(boxes.items.length, 9);
@@ -52,15 +59,33 @@ for (const deviceScaleFactor of [1, 2]) {
         assert.deepEqual([left, top, height], [...layout.Label3.slice(0, 2), 13]);
         assert.ok(width > 0 && left + width <= layout.Form1[2], `the credits line fits: ${width}`);
         assert.deepEqual(boxes.overflowing, [], 'texts that do not fit');
-        // The whole client is seen without scrolling in a viewport of its size.
+        // Centred, and seen whole without scrolling.
+        const client = await page.$eval('#Form1', (form) => form.getBoundingClientRect().toJSON());
+        assert.ok(Math.abs(client.left - (1000 - client.width) / 2) <= 1, `centred: ${client.left}`);
         assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth,
-                                                    document.documentElement.scrollHeight]), [601, 445]);
+                                                    document.documentElement.scrollHeight]), [1000, 800]);
+    });
+}
+
+// On a large screen or a projector the window's arrangement grows as a whole,
+// and it follows the reader's font size.
+for (const { width, height, fontSize, scale } of [
+    { width: 1920, height: 1080, fontSize: 16, scale: 1080 * 1.6 / 1280 * 12 / 11 },
+    { width: 3840, height: 2160, fontSize: 16, scale: 1.75 * 12 / 11 },
+    { width: 1280, height: 800, fontSize: 20, scale: 20 / 16 * 12 / 11 },
+]) {
+    test(`at ${width} x ${height} with ${fontSize} px text, the window's places ${scale.toFixed(3)} times`,
+         async (t) => {
+        const page = await drill.open(t, { width, height, fontSize });
+        const boxes = await boundingBoxes(page, scale);
+        for (const id of ['Form1', 'Edit12', 'Memo1', 'RadioGroup1'])
+            assert.deepEqual(boxes[id], expected[id], id);
     });
 }
 
 test('the banner is the page\'s heading, black serif lettering on white, sharp on a high-DPI screen; screenshots',
      async (t) => {
-    const page = await drill.open(t, { width: 601, height: 445, deviceScaleFactor: 2 });
+    const page = await drill.open(t, { width: 1000, height: 800, deviceScaleFactor: 2 });
     const folder = process.env.VELORIM_WEB_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'velorim-web-shots-'));
     t.after(() => {
         if (!process.env.VELORIM_WEB_SCREENSHOTS)
@@ -76,14 +101,15 @@ test('the banner is the page\'s heading, black serif lettering on white, sharp o
                              fits: true });
     const banner = join(folder, 'banner-2x.png');
     await (await page.$('#Image1')).screenshot({ path: banner });
-    const size = execFileSync('identify', ['-format', '%w %h', banner]).toString();
-    assert.equal(size, '1058 98');
+    const size = execFileSync('identify', ['-format', '%w %h', banner]).toString().split(' ').map(Number);
+    const expectedSize = layout.Image1.slice(2).map((length) => length * defaultScale * 2);
+    assert.ok(size.every((length, i) => Math.abs(length - expectedSize[i]) <= 1), `${size} against ${expectedSize}`);
     // Drawn at the screen's own resolution: the lettering reaches full black.
     const darkest = execFileSync('convert', [banner, '-colorspace', 'gray', '-format', '%[min]', 'info:']).toString();
     assert.equal(Number(darkest), 0);
 
     await page.screenshot({ path: join(folder, 'web-screenshot-2x.png') });
-    const normal = await drill.open(t, { width: 601, height: 445 });
+    const normal = await drill.open(t, { width: 1000, height: 800 });
     await normal.click('#Edit12');
     await normal.keyboard.type('9');
     await normal.screenshot({ path: join(folder, 'web-screenshot.png') });

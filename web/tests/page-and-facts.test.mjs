@@ -13,12 +13,14 @@ const layoutFile = process.env.VELORIM_LAYOUT;
 assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s facts in JSON (web/tests/run.sh writes it)');
 const facts = JSON.parse(readFileSync(layoutFile, 'utf8'));
 
+// On a touch screen, where every control shows, the digit keys too.
 test('the page shows the texts of the shared facts', async (t) => {
-    const page = await drill.open(t);
+    const page = await drill.open(t, { width: 390, height: 844, touch: true });
     assert.equal(await page.title(), facts.title);
     assert.equal(await page.$eval('meta[name="description"]', (meta) => meta.content), facts.description);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
-    assert.deepEqual([manifest.name, manifest.description], [facts.title, facts.description]);
+    assert.deepEqual([manifest.name, manifest.short_name, manifest.description],
+                     [facts.title, facts.name, facts.description]);
 
     for (const [key, expected] of Object.entries(facts)) {
         const [id, what] = key.split('.');

@@ -17,7 +17,7 @@ async function typeRightUnitsDigit(page) {
 
 test('the start-up state', async (t) => {
     const page = await drill.open(t);
-    assert.equal(await page.title(), 'Velorim');
+    assert.equal(await page.title(), 'Velorim – písomné odčítanie v sústavách so základom 2 až 10');
     assert.equal(await page.$eval('html', (html) => html.lang), 'sk');
     const state = await windowState(page);
     assert.equal(state.itemIndex, 3);
@@ -155,10 +155,11 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
         await page.keyboard.press('Delete');
     }
     // Select from line 1 down past the panel's bottom edge, then a line further.
-    await page.mouse.move(200, 250);
+    const panel = await (await page.$('#Memo1')).boundingBox();
+    await page.mouse.move(panel.x + 50, panel.y + 30);
     await page.mouse.down();
-    for (let y = 260; y <= 560; y += 20)
-        await page.mouse.move(220, y);
+    for (let y = panel.y + 40; y <= panel.y + panel.height + 150; y += 20)
+        await page.mouse.move(panel.x + 70, y);
     await page.mouse.up();
     await page.keyboard.down('Shift');
     await page.keyboard.press('ArrowDown');

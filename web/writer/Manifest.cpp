@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's web app manifest, which names the drill as the window does.
+// The page's web app manifest: the drill under the window's name, its icons,
+// and pictures of it on a phone and on a desktop for the browser's offer to
+// install it.
 
 #include "JsonString.h"
 #include "PageWriter.h"
@@ -12,8 +14,8 @@ namespace velorim::page {
 
 void WriteManifest()
 {
-    const std::string name = JsonString(texts::WindowCaption());
     std::printf(R"({
+    "id": "./",
     "name": %s,
     "short_name": %s,
     "description": %s,
@@ -26,11 +28,17 @@ void WriteManifest()
     "icons": [
         { "src": "velorim.png", "sizes": "32x32", "type": "image/png" },
         { "src": "velorim-192.png", "sizes": "192x192", "type": "image/png" },
-        { "src": "velorim-512.png", "sizes": "512x512", "type": "image/png" }
+        { "src": "velorim-512.png", "sizes": "512x512", "type": "image/png" },
+        { "src": "velorim-maskable-512.png", "sizes": "512x512", "type": "image/png", "purpose": "maskable" }
+    ],
+    "screenshots": [
+        { "src": "screenshot-narrow.png", "sizes": "390x844", "type": "image/png", "form_factor": "narrow" },
+        { "src": "screenshot-wide.png", "sizes": "1280x800", "type": "image/png", "form_factor": "wide" }
     ]
 }
 )",
-                name.c_str(), name.c_str(), JsonString(texts::PageDescription()).c_str());
+                JsonString(texts::PageTitle()).c_str(), JsonString(texts::WindowCaption()).c_str(),
+                JsonString(texts::PageDescription()).c_str());
 }
 
 } // namespace velorim::page

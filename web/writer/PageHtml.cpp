@@ -21,15 +21,29 @@ void Line(const std::string &html)
     std::printf("%s\n", html.c_str());
 }
 
+const char *RowClass(Row row)
+{
+    switch (row) {
+    case Row::Minuend:
+        return "minuend";
+    case Row::Subtrahend:
+        return "subtrahend";
+    case Row::Answer:
+        break;
+    }
+    return "answer";
+}
+
 void WriteBox(int box)
 {
-    std::string html = "<input id=\"Edit" + std::to_string(box) + "\" class=\"box";
-    html += IsAnswerBox(box) ? " answer\"" : "\"";
-    html += " type=\"text\" autocomplete=\"off\"";
+    std::string html = "<input id=\"Edit" + std::to_string(box) + "\" class=\"box " + RowClass(RowOfBox(box)) +
+                       " order-" + std::to_string(OrderOfBox(box)) + "\" type=\"text\"";
+    // Digits only: no word suggestions, corrections or capitals; a number keyboard on touch screens.
+    html += " autocomplete=\"off\" autocorrect=\"off\" autocapitalize=\"off\" spellcheck=\"false\"";
     if (!IsAnswerBox(box))
         html += " readonly";
-    else if (!EnabledAtStart(box))
-        html += " disabled";
+    else
+        html += std::string(" inputmode=\"numeric\" enterkeyhint=\"done\"") + (EnabledAtStart(box) ? "" : " disabled");
     html += " aria-label=\"" + HtmlEscaped(texts::BoxName(RowOfBox(box), OrderOfBox(box))) + "\">";
     Line(html);
 }
@@ -52,6 +66,17 @@ void WriteBaseSelector()
     Line("</fieldset>");
 }
 
+// A key for every digit of the largest base, for touch screens; the page's
+// style shows them there only. They never take the focus, so they are not in
+// the tab order.
+void WriteDigitPad()
+{
+    Line("<div id=\"DigitPad\" role=\"group\" aria-label=\"" + HtmlEscaped(texts::DigitPadName()) + "\">");
+    for (int digit = 0; digit < BaseOfItem(kBaseItems - 1); ++digit)
+        Line("<button type=\"button\" tabindex=\"-1\">" + std::to_string(digit) + "</button>");
+    Line("</div>");
+}
+
 // Each language named in itself; the page's script marks the one shown.
 void WriteLanguageSwitch()
 {
@@ -70,15 +95,17 @@ void WriteLanguageSwitch()
 
 void WriteHtml()
 {
-    const std::string caption = HtmlEscaped(texts::WindowCaption());
     Line("<!DOCTYPE html>");
     Line("<!-- SPDX-License-Identifier: GPL-3.0-or-later -->");
     Line("<!-- Written from the shared facts when the page is built. -->");
     Line("<html lang=\"sk\">");
     Line("<head>");
     Line("<meta charset=\"utf-8\">");
+    // Only the page's own files run; its module is compiled from its own file.
+    Line("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; script-src 'self' "
+         "'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'\">");
     Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
-    Line("<title>" + caption + "</title>");
+    Line("<title>" + HtmlEscaped(texts::PageTitle()) + "</title>");
     Line("<meta name=\"description\" content=\"" + HtmlEscaped(texts::PageDescription()) + "\">");
     Line("<link rel=\"icon\" href=\"velorim.png\">");
     Line("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
@@ -97,11 +124,13 @@ void WriteHtml()
     Line("<div id=\"Label1\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::MinusSignName()) + "\">" +
          HtmlEscaped(texts::MinusSign()) + "</div>");
     WriteBoxRow(Row::Subtrahend);
-    Line("<div id=\"Label2\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::RuleName()) + "\">" +
-         HtmlEscaped(texts::Rule()) + "</div>");
+    // The rule is drawn by the style sheet, as a line that no text spacing hides.
+    Line("<div id=\"Label2\" role=\"img\" aria-label=\"" + HtmlEscaped(texts::RuleName()) + "\"></div>");
     WriteBoxRow(Row::Answer);
+    WriteDigitPad();
     Line("<textarea id=\"Memo1\" rows=\"" + std::to_string(kGuidanceLines) + "\" readonly aria-label=\"" +
          HtmlEscaped(texts::GuidancePanelName()) + "\"></textarea>");
+    Line("<div id=\"PanelHeight\" aria-hidden=\"true\"></div>");
     Line("<div id=\"Label3\">" + HtmlEscaped(texts::Credits()) + "</div>");
     WriteLanguageSwitch();
     Line("<div id=\"Announcements\" role=\"status\" aria-live=\"polite\"></div>");

@@ -23,12 +23,13 @@ void Entry(const char *key, std::string_view text)
 
 void WriteTextsOfLanguage()
 {
-    Entry("title", texts::WindowCaption());
+    Entry("title", texts::PageTitle());
     Entry("description", texts::PageDescription());
     Entry("banner", texts::BannerSentence());
     Entry("selector", texts::SelectorCaption());
     Entry("credits", texts::Credits());
     Entry("languages", texts::LanguageSwitchName());
+    Entry("digitPad", texts::DigitPadName());
     std::printf("        names: {\n");
     for (int box = kFirstBox; box <= kLastBox; ++box) {
         const std::string id = "Edit" + std::to_string(box);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The style sheet's places and character heights, from the window's layout
-// table, so that the page keeps no copy of them; the rest of the style sheet
-// is web/page/velorim.css.
+// The numbers of the window's places and character heights, from its layout
+// table, as custom properties that web/page/velorim.css arranges the window's
+// controls with, so that the page keeps no copy of them.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
+#include "GuidanceLines.h"
 #include "LayoutTable.h"
 #include "PageWriter.h"
 
@@ -20,10 +21,14 @@ using namespace velorim::layout;
 // contents inside the frame, where the window counts from the outer edge.
 constexpr int kSelectorFrameWidth = 2;
 
-void PrintRect(const char *selector, Rect rect)
+// The page's smallest text, at the browser's default font size of 16 px:
+// the window's own texts are drawn this high, and all else in proportion.
+constexpr double kLeastTextRem = 0.75;
+
+void PrintPlace(const char *selector, Rect rect)
 {
-    std::printf("%s { left: %dpx; top: %dpx; width: %dpx; height: %dpx; }\n", selector, rect.left, rect.top, rect.width,
-                rect.height);
+    std::printf("%s { --left: %d; --top: %d; --width: %d; --height: %d; }\n", selector, rect.left, rect.top,
+                rect.width, rect.height);
 }
 
 } // namespace
@@ -31,35 +36,39 @@ void PrintRect(const char *selector, Rect rect)
 void WritePlacesCss()
 {
     std::printf("\n/* Written from the window's layout table when the page is built. */\n");
-    std::printf("html { font-size: %dpx; }\n", kWindowFontHeight);
-    std::printf("#Form1 { width: %dpx; height: %dpx; }\n", kClientSize.width, kClientSize.height);
-    PrintRect("#Image1", kImage1);
+    std::printf(":root { --least-px: calc(%grem / %d); --orders: %d; --panel-lines: %d; }\n", kLeastTextRem,
+                kWindowFontHeight, kOrders, kFeedbackLine + 1);
+    std::printf("#Form1 { --window-width: %d; --window-height: %d; --window-font: %d; --box-font: %d; "
+                "--minus-font: %d; }\n",
+                kClientSize.width, kClientSize.height, kWindowFontHeight, kBoxFontHeight, kMinusFontHeight);
+    // In one column, the minus sign's grid column comes first, then the orders from the highest.
+    for (int order = 0; order < kOrders; ++order)
+        std::printf(".order-%d { grid-column: %d; }\n", order, kOrders + 2 - order);
+    std::printf("#Label2 { grid-column: 2 / %d; }\n", kOrders + 3);
+    PrintPlace("#Image1", kImage1);
 
-    PrintRect("#RadioGroup1", kRadioGroup1);
-    std::printf("#RadioGroup1 { border-width: %dpx; }\n", kSelectorFrameWidth);
+    PrintPlace("#RadioGroup1", kRadioGroup1);
+    std::printf("#RadioGroup1 { --frame: %d; }\n", kSelectorFrameWidth);
     for (int index = 0; index < kBaseItems; ++index) {
         Rect item = ItemRect(index);
         item.left -= kSelectorFrameWidth;
         item.top -= kSelectorFrameWidth;
         char selector[64];
         std::snprintf(selector, sizeof selector, "#RadioGroup1 label:nth-of-type(%d)", index + 1);
-        PrintRect(selector, item);
+        PrintPlace(selector, item);
     }
 
-    std::printf(".box, #Memo1 { font-size: %dpx; }\n", kBoxFontHeight);
     for (int box = kFirstBox; box <= kLastBox; ++box) {
         char selector[16];
         std::snprintf(selector, sizeof selector, "#Edit%d", box);
-        PrintRect(selector, BoxRect(box));
+        PrintPlace(selector, BoxRect(box));
     }
 
-    PrintRect("#Label1", kLabel1);
-    std::printf("#Label1 { font-size: %dpx; line-height: %dpx; }\n", kMinusFontHeight, kLabel1.height);
-    PrintRect("#Label2", kLabel2);
-    std::printf("#Label2 { line-height: %dpx; }\n", kLabel2.height);
-    std::printf("#Label3 { left: %dpx; top: %dpx; }\n", kLabel3Position.x, kLabel3Position.y);
-    PrintRect("#Memo1", kMemo1);
-    PrintRect("#Languages", kLanguageSwitch);
+    PrintPlace("#Label1", kLabel1);
+    PrintPlace("#Label2", kLabel2);
+    std::printf("#Label3 { --left: %d; --top: %d; }\n", kLabel3Position.x, kLabel3Position.y);
+    PrintPlace("#Memo1", kMemo1);
+    PrintPlace("#Languages", kLanguageSwitch);
 }
 
 } // namespace velorim::page
