@@ -54,3 +54,16 @@ export async function countAnnouncements(page) {
         return page.evaluate(() => window.announcementCount);
     };
 }
+
+// A finger's tap on an element, as a person gives it on a phone: the element
+// panned into the screen first, then touched at its middle. Puppeteer's own tap
+// measures against the layout viewport, which on a page wider than the phone's
+// screen reaches past what the screen shows, and then finds no point to touch.
+export async function tap(page, selector) {
+    const at = await page.$eval(selector, (element) => {
+        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const r = element.getBoundingClientRect();
+        return { x: r.x + r.width / 2 - visualViewport.offsetLeft, y: r.y + r.height / 2 - visualViewport.offsetTop };
+    });
+    await page.touchscreen.tap(at.x, at.y);
+}
