@@ -48,6 +48,18 @@ test('the page can be installed, and a second visit works with the server gone',
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     await cdp.detach();
     assert.deepEqual(installabilityErrors, []);
+    // An identity of its own, an icon for masks, and pictures as large as the manifest says.
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.id, './');
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable' && icon.sizes === '512x512'));
+    assert.deepEqual(manifest.screenshots.map((picture) => picture.form_factor), ['narrow', 'wide']);
+    for (const picture of [...manifest.icons, ...manifest.screenshots]) {
+        const size = await page.evaluate(async (src) => {
+            const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+            return `${bitmap.width}x${bitmap.height}`;
+        }, picture.src);
+        assert.equal(size, picture.sizes, picture.src);
+    }
 
     await drill.server.stop();
     const offline = await drill.open(t);
@@ -59,6 +71,28 @@ test('the page can be installed, and a second visit works with the server gone',
     await offline.click('#Edit12');
     await offline.keyboard.type(String(exercise.digits[0]));
     assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
+});
+
+test('only the page\'s own files run: an inline script and a script from elsewhere are refused', async (t) => {
+    const { page, problems } = await openDrill(drill.chromium.browser, drill.server.url);
+    t.after(() => page.close());
+    const refused = await page.evaluate(async () => {
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+        const inline = document.createElement('script');
+        inline.textContent = 'window.inlineRan = true;';
+        document.body.append(inline);
+        const foreign = document.createElement('script');
+        foreign.src = 'http://localhost:9/elsewhere.js';
+        document.body.append(foreign);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        return { inlineRan: window.inlineRan === true, violations };
+    });
+    assert.deepEqual(refused, { inlineRan: false, violations: ['script-src-elem', 'script-src-elem'] });
+    // The browser reports the two refusals and the foreign file not fetched, and nothing else.
+    assert.equal(problems.filter((problem) => /Content Security Policy/.test(problem)).length, 2, problems.join('\n'));
+    assert.deepEqual(problems.filter((problem) => !/Content Security Policy/.test(problem)),
+                     ['request failed: http://localhost:9/elsewhere.js']);
 });
 
 test('the page works from a folder of a static host, its service worker kept to that folder', async (t) => {
