@@ -128,7 +128,7 @@ test('the answer boxes ask for a number keyboard without suggestions; the operan
         : [false, 'numeric', 'done', false, 'none', 'off', 'off'], `Edit${index + 1}`));
 });
 
-test('the reader\'s font size: at 24 px the guidance and the digits are larger than at 16 px', async (t) => {
+test('the reader\'s font size: at 24 px the guidance, the digits and the credits are half as large again', async (t) => {
     const sizes = {};
     for (const fontSize of [16, 24]) {
         for (const screen of [{ width: 1280, height: 800 }, { width: 390, height: 844, touch: true }]) {
@@ -139,7 +139,7 @@ test('the reader\'s font size: at 24 px the guidance and the digits are larger t
         }
     }
     for (const width of [1280, 390]) {
-        sizes[`24 ${width}`].forEach((size, i) => assert.ok(size >= sizes[`16 ${width}`][i] * 1.4,
+        sizes[`24 ${width}`].forEach((size, i) => assert.ok(Math.abs(size / sizes[`16 ${width}`][i] - 1.5) < 0.02,
                                                             `${size} against ${sizes[`16 ${width}`][i]} at ${width}`));
     }
 });
