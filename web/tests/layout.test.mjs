@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { useDrill } from './common.mjs';
@@ -87,6 +87,7 @@ test('the banner is the page\'s heading, black serif lettering on white, sharp o
      async (t) => {
     const page = await drill.open(t, { width: 1000, height: 800, deviceScaleFactor: 2 });
     const folder = process.env.VELORIM_WEB_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'velorim-web-shots-'));
+    mkdirSync(folder, { recursive: true });
     t.after(() => {
         if (!process.env.VELORIM_WEB_SCREENSHOTS)
             rmSync(folder, { recursive: true, force: true });
