@@ -27,8 +27,8 @@ constexpr double kLeastTextRem = 0.75;
 
 void PrintPlace(const char *selector, Rect rect)
 {
-    std::printf("%s { --left: %d; --top: %d; --width: %d; --height: %d; }\n", selector, rect.left, rect.top,
-                rect.width, rect.height);
+    std::printf("%s { --left: %d; --top: %d; --width: %d; --height: %d; }\n", selector, rect.left, rect.top, rect.width,
+                rect.height);
 }
 
 } // namespace
