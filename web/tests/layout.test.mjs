@@ -110,6 +110,26 @@ test('the banner is the page\'s heading, black serif lettering on white, sharp o
     assert.equal(Number(darkest), 0);
 
     await page.screenshot({ path: join(folder, 'web-screenshot-2x.png') });
+
+    // In forced colours the banner and the rule take the reader's colours, here light on dark.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' },
+                                                           { name: 'prefers-color-scheme', value: 'dark' }] });
+    const forced = await page.evaluate(() => {
+        const probe = document.createElement('div');
+        probe.style.color = 'CanvasText';
+        probe.style.backgroundColor = 'Canvas';
+        document.body.append(probe);
+        const system = [getComputedStyle(probe).color, getComputedStyle(probe).backgroundColor];
+        probe.remove();
+        const banner = getComputedStyle(document.getElementById('Image1'));
+        const rule = getComputedStyle(document.getElementById('Label2'));
+        return { system, banner: [banner.color, banner.backgroundColor], rule: rule.borderBottomColor };
+    });
+    assert.notEqual(forced.system[1], 'rgb(255, 255, 255)', 'the reader\'s colours are dark');
+    assert.deepEqual(forced.banner, forced.system);
+    assert.equal(forced.rule, forced.system[0]);
+
     const normal = await drill.open(t, { width: 1000, height: 800 });
     await normal.click('#Edit12');
     await normal.keyboard.type('9');
