@@ -1,57 +1,210 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Measures the web edition in headless Chromium (a benchmark, not a test):
-// the bytes the page transfers, raw and gzipped; the time from navigation to
-// the first exercise against a page with one text box served the same way,
-// medians of interleaved first visits; the time to handle one right digit.
-//   VELORIM_WEB_SITE=DIR node benchmark.mjs [runs]
+// Measures the web edition in headless Chromium (a benchmark, not a test),
+// side by side with a page that shows one text in one box, served the same
+// way and kept by a service worker the same way:
+// - first visits (fresh browser context: no cache, no service worker) and
+//   repeat visits (a new tab once the service worker controls the origin, so
+//   the files come from its cache), interleaved, from navigation to the first
+//   frame that shows the first exercise (the one text for the other page),
+//   with the medians of the page's milestones on the way there;
+// - the files a first visit fetches, the service worker's included, raw and
+//   gzipped;
+// - Lighthouse's total blocking time on its emulated phone, for both pages,
+//   with its estimate of a slowed load and with a load that it slows, where
+//   the `lighthouse` package is installed beside this file;
+// - the time to handle one right digit.
+//   VELORIM_WEB_SITE=DIR node benchmark.mjs [runs] [lighthouse runs]
+import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, siteDir, startServer, windowState } from './harness.mjs';
+import { launchBrowser, siteDir, windowState } from './harness.mjs';
 import { exerciseOf } from './reference.mjs';
 
 const runs = Number(process.argv[2] ?? 21);
+const lighthouseRuns = Number(process.argv[3] ?? 5);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kB = (bytes) => (bytes / 1000).toFixed(1);
+const ms = (value) => (value === undefined ? '–' : value.toFixed(1));
+const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
 
-// Time from navigation until the first frame in which Edit4 shows a digit:
-// the exercise for the drill, the one text for the single-box page.
-function recordFirstShown() {
-    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+// The static server of scripts/web.sh, whose access log tells which files
+// reached the browser from the network rather than from a cache.
+async function serve(dir) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    const log = [];
+    createInterface({ input: server.stderr }).on('line', (line) => {
+        const match = /"GET (\S+) HTTP\/[\d.]+" (\d+)/.exec(line);
+        if (match)
+            log.push({ path: new URL(match[1], 'http://host').pathname, status: Number(match[2]) });
+    });
+    const port = await new Promise((resolve, reject) => {
+        createInterface({ input: server.stdout }).on('line', (line) => {
+            const match = /port (\d+)/.exec(line);
+            if (match)
+                resolve(Number(match[1]));
+        });
+        server.on('error', reject);
+        server.on('exit', (code) => reject(new Error(`the static server ended early (${code})`)));
+    });
+    server.removeAllListeners('exit');
+    return {
+        dir,
+        log,
+        url: `http://127.0.0.1:${port}/`,
+        stop: () => new Promise((resolve) => {
+            if (server.exitCode !== null || server.signalCode !== null)
+                return resolve();
+            server.once('exit', resolve);
+            server.kill();
+        }),
+    };
+}
+
+// Put into the page before any of its scripts: the page's clock at its
+// milestones. Edit4 showing a digit is the first exercise (or the one text);
+// the module is compiled and instantiated either at once, as the page's
+// script runs, or from a fetch, in tasks of their own.
+function recordMilestones() {
+    const marks = {};
+    window.milestones = marks;
+    const mark = (name) => { marks[name] ??= performance.now(); };
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntriesByName('first-contentful-paint'))
+            marks.firstPaint ??= entry.startTime;
+    }).observe({ type: 'paint', buffered: true });
+    const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
     Object.defineProperty(HTMLInputElement.prototype, 'value', {
-        ...Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value'),
+        ...value,
         set(text) {
-            setter.call(this, text);
-            if (this.id === 'Edit4' && text !== '' && window.firstShown === undefined) {
-                window.firstShown = null;
-                requestAnimationFrame(() => setTimeout(() => { window.firstShown = performance.now(); }));
+            value.set.call(this, text);
+            if (this.id === 'Edit4' && text !== '' && marks.written === undefined) {
+                mark('written');
+                requestAnimationFrame(() => setTimeout(() => mark('shown')));
             }
         },
     });
+    // The page's script asks for its first element as it starts.
+    const { getElementById } = Document.prototype;
+    Document.prototype.getElementById = function (...args) {
+        mark('scriptRuns');
+        return getElementById.apply(this, args);
+    };
+    const { fetch } = window;
+    window.fetch = function (resource, ...rest) {
+        if (String(resource?.url ?? resource).endsWith('.wasm'))
+            mark('wasmAsked');
+        return fetch.call(this, resource, ...rest);
+    };
+    // Compiled and instantiated at once, without waiting for a task.
+    for (const [name, before, after] of [['Module', 'compileStarted', 'compiled'], ['Instance', 'compiled', 'instantiated']]) {
+        WebAssembly[name] = new Proxy(WebAssembly[name], {
+            construct(target, args) {
+                mark(before);
+                const made = Reflect.construct(target, args);
+                mark(after);
+                return made;
+            },
+        });
+    }
+    for (const name of ['instantiateStreaming', 'instantiate']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = function (...args) {
+            mark('compileStarted');
+            return original.apply(this, args).then((result) => {
+                mark('instantiated');
+                return result;
+            });
+        };
+    }
 }
 
-async function firstVisit(browser, url) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    const transferred = new Map();
-    cdp.on('Network.responseReceived', ({ requestId, response }) => transferred.set(requestId, { url: response.url }));
-    cdp.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
-        if (transferred.has(requestId))
-            transferred.get(requestId).bytes = encodedDataLength;
+// The milestones of one visit, from navigation, in the order they come.
+async function milestones(page) {
+    return page.evaluate(() => {
+        const times = { ...window.milestones };
+        const [navigation] = performance.getEntriesByType('navigation');
+        times.html = navigation.responseEnd;
+        times.contentLoaded = navigation.domContentLoadedEventStart;
+        times.load = navigation.loadEventStart;
+        for (const entry of performance.getEntriesByType('resource')) {
+            const name = new URL(entry.name).pathname.split('/').pop();
+            times[name] ??= entry.responseEnd;
+        }
+        return times;
     });
-    await page.evaluateOnNewDocument(recordFirstShown);
+}
+
+// One visit in a new tab of `context`, up to the first frame of the first exercise.
+async function visit(context, url) {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(recordMilestones);
     await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => typeof window.firstShown === 'number');
-    // When the last file that the page asked for while loading had arrived.
-    const [shown, fetched] = await page.evaluate(() => [window.firstShown, Math.max(
-        ...performance.getEntriesByType('resource').filter((r) => r.startTime < window.firstShown).map((r) => r.responseEnd),
-        performance.getEntriesByType('navigation')[0].responseEnd)]);
-    await context.close();
-    return { shown, fetched, transferred: [...transferred.values()] };
+    await page.waitForFunction(() => typeof window.milestones.shown === 'number');
+    // The paint's time is reported once the frame is on the screen.
+    await page.waitForFunction(() => typeof window.milestones.firstPaint === 'number');
+    const times = await milestones(page);
+    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    return { page, times, controlled };
+}
+
+// A first visit in a fresh context, then a repeat visit once the service
+// worker that the first one registered controls the origin. The server's log
+// tells what each of the two fetched from the network.
+async function firstAndRepeatVisit(browser, server) {
+    const context = await browser.createBrowserContext();
+    try {
+        const logStart = server.log.length;
+        const first = await visit(context, server.url);
+        await first.page.evaluate(() => navigator.serviceWorker.ready);
+        // Whatever the service worker fetched while it installed has been logged.
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        const firstFetched = server.log.slice(logStart);
+        await first.page.close();
+        const repeatStart = server.log.length;
+        const repeat = await visit(context, server.url);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const repeatFetched = server.log.slice(repeatStart);
+        await repeat.page.close();
+        return { first: first.times, repeat: repeat.times, repeatControlled: repeat.controlled,
+                 firstFetched, repeatFetched };
+    } finally {
+        await context.close();
+    }
+}
+
+// Lighthouse where it is installed beside this file, else null.
+async function loadLighthouse() {
+    try {
+        return (await import('lighthouse')).default;
+    } catch (error) {
+        if (error.code === 'ERR_MODULE_NOT_FOUND')
+            return null;
+        throw error;
+    }
+}
+
+// Lighthouse's total blocking time for `url` on its emulated phone (its
+// mobile settings: a mid-range phone on a slow 4G network, the CPU four times
+// slower), in a fresh context. `throttlingMethod` is Lighthouse's default,
+// 'simulate', which estimates the slowed page from an unslowed load, or
+// 'devtools', which slows the browser itself and measures.
+async function totalBlockingTime(lighthouse, browser, url, throttlingMethod) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        const result = await lighthouse(url, { logLevel: 'error', onlyCategories: ['performance'], throttlingMethod },
+                                        undefined, page);
+        const audits = result.lhr.audits;
+        return { tbt: audits['total-blocking-time'].numericValue, fcp: audits['first-contentful-paint'].numericValue,
+                 interactive: audits.interactive.numericValue };
+    } finally {
+        await context.close();
+    }
 }
 
 async function rightDigitTimes(browser, url, digits) {
@@ -81,54 +234,132 @@ async function rightDigitTimes(browser, url, digits) {
     return byOrder;
 }
 
+// The files that the server sent, by path: every request that it answered
+// with a file counts its bytes, raw and gzipped as a host that compresses sends them.
+function fetchedFiles(server, fetched) {
+    const files = new Map();
+    for (const { path, status } of fetched) {
+        const name = path.slice(1) || 'index.html';
+        const file = join(server.dir, name);
+        const entry = files.get(name) ?? { name, requests: 0, statuses: new Set(), raw: 0, gz: 0 };
+        entry.requests += 1;
+        entry.statuses.add(status);
+        if (status === 200) {
+            entry.raw += readFileSync(file).length;
+            entry.gz += gzipped(file);
+        }
+        files.set(name, entry);
+    }
+    return [...files.values()].sort((a, b) => b.gz - a.gz);
+}
+
 const site = siteDir();
 const baselineDir = join(fileURLToPath(new URL('.', import.meta.url)), 'baseline');
-const drill = await startServer(site);
-const baseline = await startServer(baselineDir);
+const drill = await serve(site);
+const baseline = await serve(baselineDir);
+const lighthouse = await loadLighthouse();
 const { browser, close } = await launchBrowser();
 try {
-    const drillTimes = [];
-    const baselineTimes = [];
-    const drillFetched = [];
-    const baselineFetched = [];
-    let firstTransfer = null;
+    const pages = [{ name: 'Velorim', server: drill, visits: [] }, { name: 'one text box', server: baseline, visits: [] }];
     for (let run = 0; run < runs; ++run) {
-        const visit = await firstVisit(browser, drill.url);
-        firstTransfer ??= visit.transferred;
-        drillTimes.push(visit.shown);
-        drillFetched.push(visit.fetched);
-        const baselineVisit = await firstVisit(browser, baseline.url);
-        baselineTimes.push(baselineVisit.shown);
-        baselineFetched.push(baselineVisit.fetched);
+        // Each page goes first in every other run.
+        for (const page of run % 2 === 0 ? pages : pages.slice().reverse())
+            page.visits.push(await firstAndRepeatVisit(browser, page.server));
     }
 
     console.log('## Bytes of a first visit\n');
-    console.log('| file | transferred (B) | gzip -9 (B) |\n|---|---|---|');
-    let raw = 0;
-    let gz = 0;
-    for (const { url, bytes } of firstTransfer.sort((a, b) => b.bytes - a.bytes)) {
-        const name = new URL(url).pathname.slice(1) || 'index.html';
-        const size = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
-        raw += bytes;
-        gz += size;
-        console.log(`| ${name} | ${bytes} | ${size} |`);
+    console.log('Every file that the server sent during a first visit, the service worker\'s fetches included ' +
+                '(first run):\n');
+    for (const { name, server, visits } of pages) {
+        const files = fetchedFiles(server, visits[0].firstFetched);
+        console.log(`### ${name}\n`);
+        console.log('| file | requests | raw (B) | gzip -9 (B) |\n|---|---|---|---|');
+        for (const file of files)
+            console.log(`| ${file.name} | ${file.requests} (${[...file.statuses].join(', ')}) | ${file.raw} | ${file.gz} |`);
+        const raw = files.reduce((sum, file) => sum + file.raw, 0);
+        const gz = files.reduce((sum, file) => sum + file.gz, 0);
+        console.log(`| **all ${files.length} files** | ${files.reduce((sum, file) => sum + file.requests, 0)} | ` +
+                    `**${raw} (${kB(raw)} kB)** | **${gz} (${kB(gz)} kB)** |\n`);
     }
-    console.log(`| **all ${firstTransfer.length} requests** | **${raw} (${kB(raw)} kB)** | **${gz} (${kB(gz)} kB)** |`);
     const allRaw = readdirSync(site).reduce((sum, name) => sum + readFileSync(join(site, name)).length, 0);
-    const allGz = readdirSync(site).reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name)), { level: 9 }).length, 0);
-    console.log(`\nThe whole folder (${readdirSync(site).length} files, all kept for offline use): ${kB(allRaw)} kB, ${kB(allGz)} kB gzipped.\n`);
+    const allGz = readdirSync(site).reduce((sum, name) => sum + gzipped(join(site, name)), 0);
+    console.log(`Velorim's whole folder (${readdirSync(site).length} files): ${kB(allRaw)} kB, ${kB(allGz)} kB gzipped.\n`);
 
-    console.log(`## Navigation to first exercise, ${runs} interleaved first visits each\n`);
-    const drillMedian = median(drillTimes);
-    const baselineMedian = median(baselineTimes);
-    const row = (name, times, fetched) => console.log(`| ${name} | ${median(times).toFixed(1)} | ` +
-        `${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} | ${median(fetched).toFixed(1)} |`);
-    console.log('| page | median (ms) | min (ms) | max (ms) | all files fetched, median (ms) |\n|---|---|---|---|---|');
-    row('Velorim', drillTimes, drillFetched);
-    row('one text box', baselineTimes, baselineFetched);
-    console.log(`\nRatio of medians: ${(drillMedian / baselineMedian).toFixed(2)}\n`);
+    console.log(`## Navigation to first exercise, ${runs} interleaved runs of each page\n`);
+    console.log('| page | visit | median (ms) | min (ms) | max (ms) | ratio of medians |\n|---|---|---|---|---|---|');
+    for (const kind of ['first', 'repeat']) {
+        const base = median(pages[1].visits.map((v) => v[kind].shown));
+        for (const { name, visits } of pages) {
+            const times = visits.map((v) => v[kind].shown);
+            console.log(`| ${name} | ${kind} | ${ms(median(times))} | ${ms(Math.min(...times))} | ` +
+                        `${ms(Math.max(...times))} | ${(median(times) / base).toFixed(2)} |`);
+        }
+    }
+    for (const { name, visits } of pages) {
+        const uncontrolled = visits.filter((v) => !v.repeatControlled).length;
+        const fromNetwork = visits.reduce((sum, v) => sum + v.repeatFetched.length, 0);
+        console.log(`\n${name}: ${runs - uncontrolled} of ${runs} repeat visits under the service worker; ` +
+                    `${fromNetwork} requests reached the server in all repeat visits together.`);
+    }
 
-    console.log('## One right digit, from key press\n');
+    console.log('\n## Where the time goes: medians of the milestones, ms from navigation\n');
+    const milestoneNames = [
+        ['html', 'page (HTML) received'],
+        ['velorim.css', 'style sheet received'],
+        ['velorim.js', 'script received'],
+        ['baseline.js', 'script received'],
+        ['velorim.wasm', 'WebAssembly received'],
+        ['scriptRuns', 'script starts'],
+        ['wasmAsked', 'WebAssembly fetch asked for'],
+        ['contentLoaded', 'DOMContentLoaded'],
+        ['compileStarted', 'WebAssembly handed to the compiler'],
+        ['compiled', 'compiled'],
+        ['instantiated', 'compiled and instantiated'],
+        ['written', 'first exercise written (FormCreate)'],
+        ['firstPaint', 'first contentful paint'],
+        ['shown', 'first frame with the exercise'],
+        ['load', 'load event'],
+    ];
+    const columns = pages.flatMap(({ name, visits }) => ['first', 'repeat'].map((kind) => ({ name, kind, visits })));
+    console.log(`| milestone | ${columns.map((c) => `${c.name}, ${c.kind}`).join(' | ')} |`);
+    console.log(`|---|${columns.map(() => '---').join('|')}|`);
+    for (const [key, label] of milestoneNames) {
+        const cells = columns.map(({ kind, visits }) => {
+            const values = visits.map((v) => v[kind][key]).filter((t) => t !== undefined);
+            return values.length === visits.length ? ms(median(values)) : '–';
+        });
+        if (cells.some((cell) => cell !== '–'))
+            console.log(`| ${label} | ${cells.join(' | ')} |`);
+    }
+
+    console.log('\n## Lighthouse, mobile: total blocking time\n');
+    if (lighthouse === null) {
+        console.log('Not measured: the `lighthouse` package is not installed in web/tests/node_modules.');
+    } else {
+        console.log(`${lighthouseRuns} interleaved runs of each page with each throttling method; medians, ` +
+                    'and the total blocking time of every run:\n');
+        console.log('| page | throttling | total blocking time (ms) | ratio | runs (ms) | ' +
+                    'first contentful paint (ms) | interactive (ms) |');
+        console.log('|---|---|---|---|---|---|---|');
+        for (const method of ['simulate', 'devtools']) {
+            const results = new Map(pages.map(({ name }) => [name, []]));
+            for (let run = 0; run < lighthouseRuns; ++run) {
+                for (const { name, server } of run % 2 === 0 ? pages : pages.slice().reverse())
+                    results.get(name).push(await totalBlockingTime(lighthouse, browser, server.url, method));
+            }
+            const base = median(results.get(pages[1].name).map((r) => r.tbt));
+            for (const [name, values] of results) {
+                const tbt = median(values.map((r) => r.tbt));
+                // With the other page's median at 0, a ratio says nothing: only whether both are 0.
+                const ratio = base === 0 ? (tbt === 0 ? 'both 0' : '–') : (tbt / base).toFixed(2);
+                console.log(`| ${name} | ${method} | ${ms(tbt)} | ${ratio} | ` +
+                            `${values.map((r) => Math.round(r.tbt)).join(', ')} | ` +
+                            `${ms(median(values.map((r) => r.fcp)))} | ${ms(median(values.map((r) => r.interactive)))} |`);
+            }
+        }
+    }
+
+    console.log('\n## One right digit, from key press\n');
     const byOrder = await rightDigitTimes(browser, drill.url, 4 * runs);
     console.log('| column | digits | handled, median (ms) | next frame, median (ms) |\n|---|---|---|---|');
     ['units', 'tens', 'hundreds', 'thousands (brings the next exercise)'].forEach((name, order) => {
