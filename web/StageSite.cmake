@@ -2,8 +2,9 @@
 
 # Gathers the web edition's files in SITE_DIR: the page, its manifest and its
 # style sheet's places as WRITER writes them under NODE (through WRITE_PART),
-# the static files from PAGE_DIR and RESOURCES_DIR beside the compiled module,
-# and a service worker that lists them all under a name made from their contents.
+# the static files from PAGE_DIR and RESOURCES_DIR beside the script that
+# carries the compiled logic, and a service worker that lists them all under a
+# name made from their contents.
 
 # Writes `output` from the part that WRITER writes, after the file BEFORE if given.
 function(write_part part output)
@@ -26,8 +27,10 @@ foreach(file IN LISTS static_files install_pictures)
 endforeach()
 configure_file("${RESOURCES_DIR}/velorim.png" "${SITE_DIR}/velorim.png" COPYONLY)
 
-set(site_files ${static_files} index.html manifest.webmanifest velorim.css velorim.png velorim.js
-               velorim.wasm)
+# The compiled logic is inside velorim.js; a module file left by an older build goes.
+file(REMOVE "${SITE_DIR}/velorim.wasm")
+
+set(site_files ${static_files} index.html manifest.webmanifest velorim.css velorim.png velorim.js)
 list(SORT site_files)
 set(contents "")
 set(SITE_FILES "'./'")

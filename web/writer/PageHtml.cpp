@@ -101,7 +101,7 @@ void WriteHtml()
     Line("<html lang=\"sk\">");
     Line("<head>");
     Line("<meta charset=\"utf-8\">");
-    // Only the page's own files run; its module is compiled from its own file.
+    // Only the page's own files run; its module is compiled from the bytes that its script carries.
     Line("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; script-src 'self' "
          "'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'\">");
     Line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
@@ -110,9 +110,10 @@ void WriteHtml()
     Line("<link rel=\"icon\" href=\"velorim.png\">");
     Line("<link rel=\"manifest\" href=\"manifest.webmanifest\">");
     Line("<link rel=\"stylesheet\" href=\"velorim.css\">");
-    Line("<link rel=\"modulepreload\" href=\"velorim.js\">");
-    Line("<link rel=\"preload\" href=\"velorim.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>");
-    Line("<script type=\"module\" src=\"velorim.js\"></script>");
+    // The script carries the compiled logic in itself and writes the first
+    // exercise before it ends, so the page is first drawn with the exercise
+    // in it instead of once empty and again a moment later.
+    Line("<script type=\"module\" src=\"velorim.js\" blocking=\"render\"></script>");
     Line("</head>");
     Line("<body>");
     Line("<main id=\"Form1\">");
