@@ -14,7 +14,8 @@
 //   with its estimate of a slowed load and with a load that it slows, where
 //   the `lighthouse` package is installed beside this file;
 // - the time to handle one right digit.
-//   VELORIM_WEB_SITE=DIR node benchmark.mjs [runs] [lighthouse runs]
+//   VELORIM_WEB_SITE=DIR [VELORIM_OTHER_SITE=DIR] node benchmark.mjs [runs] [lighthouse runs]
+// VELORIM_OTHER_SITE names another build of the page, measured in the same runs.
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -94,6 +95,21 @@ function recordMilestones() {
         mark('scriptRuns');
         return getElementById.apply(this, args);
     };
+    // Time spent in the guidance panel's caret and scroll resets, which lay
+    // the page out at once, until the first exercise's frame.
+    marks.panelLayout = 0;
+    const timed = (method) => function (...args) {
+        const start = performance.now();
+        try {
+            return method.apply(this, args);
+        } finally {
+            if (marks.shown === undefined)
+                marks.panelLayout += performance.now() - start;
+        }
+    };
+    HTMLTextAreaElement.prototype.setSelectionRange = timed(HTMLTextAreaElement.prototype.setSelectionRange);
+    const scrollTop = Object.getOwnPropertyDescriptor(Element.prototype, 'scrollTop');
+    Object.defineProperty(Element.prototype, 'scrollTop', { ...scrollTop, set: timed(scrollTop.set) });
     const { fetch } = window;
     window.fetch = function (resource, ...rest) {
         if (String(resource?.url ?? resource).endsWith('.wasm'))
@@ -255,12 +271,17 @@ function fetchedFiles(server, fetched) {
 
 const site = siteDir();
 const baselineDir = join(fileURLToPath(new URL('.', import.meta.url)), 'baseline');
+// Another build of the page, such as the one before a change, measured in the same runs.
+const otherSite = process.env.VELORIM_OTHER_SITE;
 const drill = await serve(site);
+const other = otherSite ? await serve(otherSite) : null;
 const baseline = await serve(baselineDir);
 const lighthouse = await loadLighthouse();
 const { browser, close } = await launchBrowser();
 try {
-    const pages = [{ name: 'Velorim', server: drill, visits: [] }, { name: 'one text box', server: baseline, visits: [] }];
+    const oneBox = { name: 'one text box', server: baseline, visits: [] };
+    const pages = [{ name: 'Velorim', server: drill, visits: [] },
+                   ...(other ? [{ name: 'Velorim, other build', server: other, visits: [] }] : []), oneBox];
     for (let run = 0; run < runs; ++run) {
         // Each page goes first in every other run.
         for (const page of run % 2 === 0 ? pages : pages.slice().reverse())
@@ -283,12 +304,13 @@ try {
     }
     const allRaw = readdirSync(site).reduce((sum, name) => sum + readFileSync(join(site, name)).length, 0);
     const allGz = readdirSync(site).reduce((sum, name) => sum + gzipped(join(site, name)), 0);
-    console.log(`Velorim's whole folder (${readdirSync(site).length} files): ${kB(allRaw)} kB, ${kB(allGz)} kB gzipped.\n`);
+    console.log(`Velorim's whole folder (${readdirSync(site).length} files, the pictures for installing included): ` +
+                `${kB(allRaw)} kB, ${kB(allGz)} kB gzipped.\n`);
 
     console.log(`## Navigation to first exercise, ${runs} interleaved runs of each page\n`);
     console.log('| page | visit | median (ms) | min (ms) | max (ms) | ratio of medians |\n|---|---|---|---|---|---|');
     for (const kind of ['first', 'repeat']) {
-        const base = median(pages[1].visits.map((v) => v[kind].shown));
+        const base = median(oneBox.visits.map((v) => v[kind].shown));
         for (const { name, visits } of pages) {
             const times = visits.map((v) => v[kind].shown);
             console.log(`| ${name} | ${kind} | ${ms(median(times))} | ${ms(Math.min(...times))} | ` +
@@ -332,6 +354,10 @@ try {
             console.log(`| ${label} | ${cells.join(' | ')} |`);
     }
 
+    console.log('\nBefore that frame, the guidance panel\'s caret and scroll resets, which lay the page out at ' +
+                `once, took a median ${columns.map(({ name, kind, visits }) =>
+                    `${ms(median(visits.map((v) => v[kind].panelLayout)))} ms (${name}, ${kind})`).join(', ')}.`);
+
     console.log('\n## Lighthouse, mobile: total blocking time\n');
     if (lighthouse === null) {
         console.log('Not measured: the `lighthouse` package is not installed in web/tests/node_modules.');
@@ -347,7 +373,7 @@ try {
                 for (const { name, server } of run % 2 === 0 ? pages : pages.slice().reverse())
                     results.get(name).push(await totalBlockingTime(lighthouse, browser, server.url, method));
             }
-            const base = median(results.get(pages[1].name).map((r) => r.tbt));
+            const base = median(results.get(oneBox.name).map((r) => r.tbt));
             for (const [name, values] of results) {
                 const tbt = median(values.map((r) => r.tbt));
                 // With the other page's median at 0, a ratio says nothing: only whether both are 0.
@@ -369,5 +395,6 @@ try {
 } finally {
     await close();
     await drill.stop();
+    await other?.stop();
     await baseline.stop();
 }

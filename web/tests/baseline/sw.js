@@ -2,10 +2,14 @@
 
 // The one-box page's files, kept and served the way the drill's service worker does.
 const cacheName = 'one-box-1';
-const files = ['./', 'index.html', 'baseline.js'];
+const files = ['./', 'baseline.js'];
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(cacheName)
+        .then((cache) => cache.addAll(files)
+            .then(() => cache.match('./'))
+            .then((page) => cache.put('index.html', page)))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
