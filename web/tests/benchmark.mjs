@@ -16,13 +16,11 @@
 // - the time to handle one right digit.
 //   VELORIM_WEB_SITE=DIR [VELORIM_OTHER_SITE=DIR] node benchmark.mjs [runs] [lighthouse runs]
 // VELORIM_OTHER_SITE names another build of the page, measured in the same runs.
-import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, siteDir, windowState } from './harness.mjs';
+import { launchBrowser, siteDir, startServer, windowState } from './harness.mjs';
 import { exerciseOf } from './reference.mjs';
 
 const runs = Number(process.argv[2] ?? 21);
@@ -31,40 +29,6 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
 const kB = (bytes) => (bytes / 1000).toFixed(1);
 const ms = (value) => (value === undefined ? '–' : value.toFixed(1));
 const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
-
-// The static server of scripts/web.sh, whose access log tells which files
-// reached the browser from the network rather than from a cache.
-async function serve(dir) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-                         { stdio: ['ignore', 'pipe', 'pipe'] });
-    const log = [];
-    createInterface({ input: server.stderr }).on('line', (line) => {
-        const match = /"GET (\S+) HTTP\/[\d.]+" (\d+)/.exec(line);
-        if (match)
-            log.push({ path: new URL(match[1], 'http://host').pathname, status: Number(match[2]) });
-    });
-    const port = await new Promise((resolve, reject) => {
-        createInterface({ input: server.stdout }).on('line', (line) => {
-            const match = /port (\d+)/.exec(line);
-            if (match)
-                resolve(Number(match[1]));
-        });
-        server.on('error', reject);
-        server.on('exit', (code) => reject(new Error(`the static server ended early (${code})`)));
-    });
-    server.removeAllListeners('exit');
-    return {
-        dir,
-        log,
-        url: `http://127.0.0.1:${port}/`,
-        stop: () => new Promise((resolve) => {
-            if (server.exitCode !== null || server.signalCode !== null)
-                return resolve();
-            server.once('exit', resolve);
-            server.kill();
-        }),
-    };
-}
 
 // Put into the page before any of its scripts: the page's clock at its
 // milestones. Edit4 showing a digit is the first exercise (or the one text);
@@ -273,9 +237,9 @@ const site = siteDir();
 const baselineDir = join(fileURLToPath(new URL('.', import.meta.url)), 'baseline');
 // Another build of the page, such as the one before a change, measured in the same runs.
 const otherSite = process.env.VELORIM_OTHER_SITE;
-const drill = await serve(site);
-const other = otherSite ? await serve(otherSite) : null;
-const baseline = await serve(baselineDir);
+const drill = await startServer(site);
+const other = otherSite ? await startServer(otherSite) : null;
+const baseline = await startServer(baselineDir);
 const lighthouse = await loadLighthouse();
 const { browser, close } = await launchBrowser();
 try {

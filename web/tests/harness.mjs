@@ -5,6 +5,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -16,15 +17,21 @@ export function siteDir() {
     return dir;
 }
 
-// A static server like the one scripts/web.sh starts, on a free port.
+// A static server like the one scripts/web.sh starts, on a free port. Its
+// access log, in `log`, tells which files reached the browser from the network
+// rather than from a cache.
 export async function startServer(dir = siteDir()) {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
                          { stdio: ['ignore', 'pipe', 'pipe'] });
+    const log = [];
+    createInterface({ input: server.stderr }).on('line', (line) => {
+        const match = /"GET (\S+) HTTP\/[\d.]+" (\d+)/.exec(line);
+        if (match)
+            log.push({ path: new URL(match[1], 'http://host').pathname, status: Number(match[2]) });
+    });
     const port = await new Promise((resolve, reject) => {
-        let output = '';
-        server.stdout.on('data', (chunk) => {
-            output += chunk;
-            const match = /port (\d+)/.exec(output);
+        createInterface({ input: server.stdout }).on('line', (line) => {
+            const match = /port (\d+)/.exec(line);
             if (match)
                 resolve(Number(match[1]));
         });
@@ -33,6 +40,8 @@ export async function startServer(dir = siteDir()) {
     });
     server.removeAllListeners('exit');
     return {
+        dir,
+        log,
         url: `http://127.0.0.1:${port}/`,
         stop: () => new Promise((resolve) => {
             if (server.exitCode !== null || server.signalCode !== null)
