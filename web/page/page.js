@@ -185,7 +185,6 @@ document.addEventListener('drop', (event) => {
 // as a key of the keyboard would. It keeps the focus where it is: the focus
 // rules, and what screen readers say, stay those of the keyboard.
 digitPad.addEventListener('pointerdown', (event) => event.preventDefault());
-digitPad.addEventListener('mousedown', (event) => event.preventDefault());
 digitPad.addEventListener('click', (event) => {
     const key = event.target.closest('button');
     const box = enabledAnswerBox();
