@@ -3,8 +3,8 @@
 #include "AnswerEntry.h"
 
 #include "ColumnSubtraction.h"
-#include "GuidanceTexts.h"
-#include "NewExercise.h"
+#include "ExerciseGeneration.h"
+#include "GuidanceLines.h"
 #include "Texts.h"
 
 #include <string>
@@ -17,7 +17,7 @@ bool IsDigitText(std::string_view text)
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-void CheckAnswerDigit(Drill &drill, int order)
+AnswerVerdict CheckAnswerDigit(Drill &drill, int order)
 {
     ExerciseState &state = drill.state;
     ExerciseView &view = drill.view;
@@ -27,7 +27,7 @@ void CheckAnswerDigit(Drill &drill, int order)
     if (!IsDigitText(text)) {
         view.SetText(box, "");
         view.SetLine(kFeedbackLine, texts::RangeHint(state.Base));
-        return;
+        return AnswerVerdict::Rejected;
     }
 
     // The incoming borrow as the last computation of this exercise left it.
@@ -43,17 +43,20 @@ void CheckAnswerDigit(Drill &drill, int order)
     }
 
     if (!state.AnswerCorrect) {
-        view.SetLine(kFeedbackLine, WorkedStep(state, order));
-    } else if (order < kOrders - 1) {
-        view.SetEnabled(box, false);
-        view.SetEnabled(AnswerBox(order + 1), true);
-        view.SetLine(kInstructionLine, texts::InstructionFirstHalf(order + 1));
-        view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(order + 1));
-        view.SetLine(kBorrowInLine, "");
-        view.SetLine(kFeedbackLine, "");
-    } else {
-        NewExercise(drill, NewExerciseVariant::NextExercise);
+        view.SetLine(kFeedbackLine, texts::WorkedStep(state.Base, ColumnArithmetic(state, order)));
+        return AnswerVerdict::Wrong;
     }
+    if (order == kOrders - 1) {
+        NewExercise(drill, NewExerciseVariant::NextExercise);
+        return AnswerVerdict::LastRight;
+    }
+    view.SetEnabled(box, false);
+    view.SetEnabled(AnswerBox(order + 1), true);
+    view.SetLine(kInstructionLine, texts::InstructionFirstHalf(order + 1));
+    view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(order + 1));
+    view.SetLine(kBorrowInLine, "");
+    view.SetLine(kFeedbackLine, "");
+    return AnswerVerdict::Right;
 }
 
 } // namespace velorim

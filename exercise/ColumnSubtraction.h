@@ -4,10 +4,17 @@
 
 #include "ExerciseState.h"
 
+#include <string>
+
 namespace velorim {
 
 // Written subtraction from the units column leftwards: fills all four
 // Difference digits and Borrow flags, and sets AnswerCorrect.
 void ComputeColumns(ExerciseState &state);
+
+// The column of `order` worked out as a pupil writes it, such as "5+1-4-0=2",
+// from a finished ComputeColumns: the base before a borrowing column's
+// minuend digit, and from the tens on the borrow that comes in.
+std::string ColumnArithmetic(const ExerciseState &state, int order);
 
 } // namespace velorim

@@ -3,7 +3,8 @@
 #include "DrillEvents.h"
 
 #include "AnswerEntry.h"
-#include "NewExercise.h"
+#include "ColumnSubtraction.h"
+#include "ExerciseGeneration.h"
 #include "Texts.h"
 
 namespace velorim {
@@ -36,66 +37,78 @@ private:
 
 } // namespace
 
-void DrillEvents::WritesKept::SetLine(int line, std::string_view text)
+std::string_view KindName(Outcome::Kind kind)
 {
-    view_.SetLine(line, text);
-    lines[line] = std::string(text);
-    writtenByEvent[line] = true;
+    switch (kind) {
+    case Outcome::Kind::RejectedText:
+        return "rejected-text";
+    case Outcome::Kind::WrongDigit:
+        return "wrong-digit";
+    case Outcome::Kind::RightDigit:
+        return "right-digit";
+    case Outcome::Kind::FreshExercise:
+        return "fresh-exercise";
+    case Outcome::Kind::Reminder:
+        break;
+    }
+    return "reminder";
 }
 
 DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource &random)
-    : state_(state), view_(view), drill_{state, view_, random}
+    : state_(state), drill_{state, view, random}
 {}
 
-Outcome DrillEvents::FormCreate()
+Outcome DrillEvents::Start()
 {
     const Running running(running_);
     NewExercise(drill_, NewExerciseVariant::StartUp);
-    return NewExerciseOutcome();
+    return FreshExercise();
 }
 
-Outcome DrillEvents::RadioGroup1Click()
+Outcome DrillEvents::BaseChange()
 {
     const Running running(running_);
     NewExercise(drill_, NewExerciseVariant::BaseChange);
-    return NewExerciseOutcome();
+    return FreshExercise();
 }
 
 std::optional<Outcome> DrillEvents::AnswerBoxChange(int order)
 {
     const bool outermost = running_ == 0;
     const Running running(running_);
-    if (outermost)
-        view_.writtenByEvent.fill(false);
-    const bool accepted = IsDigitText(view_.Text(AnswerBox(order)));
-    CheckAnswerDigit(drill_, order);
+    const AnswerVerdict verdict = CheckAnswerDigit(drill_, order);
     if (!outermost)
         return std::nullopt;
 
-    const std::string &feedback = view_.lines[kFeedbackLine];
-    if (!accepted)
-        return Outcome{Outcome::Kind::RejectedText, feedback};
-    // A right digit moves the instruction on to the next column.
-    if (view_.writtenByEvent[kInstructionLine]) {
-        if (order == kOrders - 1)
-            return NewExerciseOutcome();
-        return Outcome{Outcome::Kind::RightDigit, SpokenInstruction()};
+    switch (verdict) {
+    case AnswerVerdict::Rejected:
+        return Outcome{Outcome::Kind::RejectedText, texts::RangeHint(state_.Base)};
+    case AnswerVerdict::Wrong: {
+        const std::string workedStep = texts::WorkedStep(state_.Base, ColumnArithmetic(state_, order));
+        // From the tens on, the borrow that comes in is said first, as line 3 shows it above the worked step.
+        if (order == 0)
+            return Outcome{Outcome::Kind::WrongDigit, workedStep};
+        return Outcome{Outcome::Kind::WrongDigit,
+                       texts::Fill("%1 %2", {texts::BorrowIn(state_.Borrow.ofOrder(order - 1)), workedStep})};
     }
-    // The borrow that comes in, which a wrong digit writes in the tens and above.
-    if (view_.writtenByEvent[kBorrowInLine])
-        return Outcome{Outcome::Kind::WrongDigit, texts::Fill("%1 %2", {view_.lines[kBorrowInLine], feedback})};
-    return Outcome{Outcome::Kind::WrongDigit, feedback};
+    case AnswerVerdict::Right:
+        return Outcome{Outcome::Kind::RightDigit, texts::SpokenInstruction(order + 1)};
+    case AnswerVerdict::LastRight:
+        break;
+    }
+    return FreshExercise();
 }
 
-std::string DrillEvents::SpokenInstruction() const
+Outcome DrillEvents::AnswerBoxEntered(int order) const
 {
-    return texts::Fill("%1 %2", {view_.lines[kInstructionLine], view_.lines[kInstructionSecondLine]});
+    return {Outcome::Kind::Reminder, texts::SpokenInstruction(order)};
 }
 
-Outcome DrillEvents::NewExerciseOutcome() const
+Outcome DrillEvents::FreshExercise() const
 {
-    return {Outcome::Kind::NewExercise,
-            texts::NewExercise(SpokenDigits(state_.Minuend), SpokenDigits(state_.Subtrahend), SpokenInstruction())};
+    return {Outcome::Kind::FreshExercise,
+            texts::FreshExerciseSpoken(SpokenDigits(state_.Minuend), SpokenDigits(state_.Subtrahend),
+                                       texts::SpokenInstruction(0))};
 }
 
 } // namespace velorim

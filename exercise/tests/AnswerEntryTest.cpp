@@ -42,6 +42,28 @@ protected:
     DrillHarness drill;
 };
 
+// Each run of the check says which way it decided, as a whole exercise goes.
+TEST_P(AnswerEntry, SaysWhichWayItDecided)
+{
+    const struct {
+        int order;
+        const char *text;
+        AnswerVerdict verdict;
+    } steps[] = {
+        {0, "x", AnswerVerdict::Rejected},  {0, "2", AnswerVerdict::Wrong}, {0, "1", AnswerVerdict::Right},
+        {1, "7", AnswerVerdict::Wrong},     {1, "2", AnswerVerdict::Right}, {2, "4", AnswerVerdict::Right},
+        {3, "12", AnswerVerdict::Rejected}, {3, "1", AnswerVerdict::Wrong}, {3, "0", AnswerVerdict::LastRight},
+    };
+    random.Add({0, 0, 0, 4, 0, 0, 0, 3});
+    for (const auto &step : steps) {
+        // The learner's text, before the check that its change runs.
+        drill.view.screen.text[AnswerBox(step.order)] = step.text;
+        EXPECT_EQ(CheckAnswerDigit(drill.drill, step.order), step.verdict)
+            << '"' << step.text << "\" in order " << step.order;
+    }
+    ExpectUnitsColumnStart(drill);
+}
+
 struct WrongDigitCase {
     int order;
     const char *borrowIn;

@@ -44,8 +44,8 @@ const std::vector<Step> kWholeExercise = {
     {"a pasted number in the thousands", 3, "12", Kind::RejectedText, "Výsledkom je číslica od 0 do 4."},
     {"a wrong thousands digit", 3, "1", Kind::WrongDigit, "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2-1-1=0."},
     // The next exercise, 4 - 3: its leading zeros are not said.
-    {"the right thousands digit", 3, "0", Kind::NewExercise, std::string("Nový príklad: 4 mínus 3. ") + kUnits},
-    {"a base change to base 10", -1, "8", Kind::NewExercise, std::string("Nový príklad: 1 0 0 0 mínus 1. ") + kUnits},
+    {"the right thousands digit", 3, "0", Kind::FreshExercise, std::string("Nový príklad: 4 mínus 3. ") + kUnits},
+    {"a base change to base 10", -1, "8", Kind::FreshExercise, std::string("Nový príklad: 1 0 0 0 mínus 1. ") + kUnits},
 };
 
 class Outcomes : public ::testing::TestWithParam<FakeView::Reports> {};
@@ -55,7 +55,7 @@ TEST_P(Outcomes, EachEventOfAWholeExerciseEndsWithOneSentence)
     ScriptedRandom random{2, 0, 1, 3, 1, 0, 4, 2};
     DrillHarness drill(GetParam(), random);
     drill.Start();
-    const Outcome first{Kind::NewExercise, std::string("Nový príklad: 2 0 1 3 mínus 1 0 4 2. ") + kUnits};
+    const Outcome first{Kind::FreshExercise, std::string("Nový príklad: 2 0 1 3 mínus 1 0 4 2. ") + kUnits};
     ASSERT_EQ(drill.outcomes, std::vector<Outcome>{first});
 
     random.Add({0, 0, 0, 4, 0, 0, 0, 3});
@@ -70,16 +70,18 @@ TEST_P(Outcomes, EachEventOfAWholeExerciseEndsWithOneSentence)
     }
 }
 
-// The instruction is said again on entering the answer box, whatever came last.
-TEST_P(Outcomes, TheSpokenInstructionIsTheActiveColumns)
+// Entering the answer box that takes input brings its column's instruction
+// again, whatever was said last.
+TEST_P(Outcomes, EnteringTheAnswerBoxRemindsOfItsColumnsInstruction)
 {
     ScriptedRandom random{2, 0, 1, 3, 1, 0, 4, 2};
     DrillHarness drill(GetParam(), random);
     drill.Start();
-    EXPECT_EQ(drill.events.SpokenInstruction(), kUnits);
+    EXPECT_EQ(drill.events.AnswerBoxEntered(0), (Outcome{Kind::Reminder, kUnits}));
     drill.Type(0, "1");
     drill.Type(1, "0");
-    EXPECT_EQ(drill.events.SpokenInstruction(), "Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.");
+    EXPECT_EQ(drill.events.AnswerBoxEntered(1),
+              (Outcome{Kind::Reminder, "Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Outcomes, ::testing::ValuesIn(kBothReportModes), ReportModeName);

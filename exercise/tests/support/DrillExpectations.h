@@ -10,10 +10,10 @@
 
 namespace velorim {
 
-// Outcomes in a failure message: the kind's number and the sentence.
+// Outcomes in a failure message: the kind and the sentence.
 inline void PrintTo(const Outcome &outcome, std::ostream *stream)
 {
-    *stream << "{kind " << static_cast<int>(outcome.kind) << ", \"" << outcome.sentence << "\"}";
+    *stream << "{" << KindName(outcome.kind) << ", \"" << outcome.sentence << "\"}";
 }
 
 } // namespace velorim

@@ -24,7 +24,7 @@ struct DrillHarness {
         };
     }
 
-    void Start() { outcomes.push_back(events.FormCreate()); }
+    void Start() { outcomes.push_back(events.Start()); }
     void Type(int order, std::string_view text) { view.Enter(AnswerBox(order), text); }
     // The selector raises its click only when the selection moves.
     void SelectItem(int itemIndex)
@@ -32,7 +32,7 @@ struct DrillHarness {
         if (itemIndex == view.itemIndex)
             return;
         view.itemIndex = itemIndex;
-        outcomes.push_back(events.RadioGroup1Click());
+        outcomes.push_back(events.BaseChange());
     }
     const std::string &Line(int line) const { return view.screen.lines[line]; }
     const std::string &BoxText(int box) const { return view.screen.text[box]; }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NewExercise.h"
+#include "ExerciseGeneration.h"
 #include "ColumnSubtraction.h"
 #include "DrillExpectations.h"
 #include "ScriptedRandom.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NewExercise.h"
+#include "ExerciseGeneration.h"
 
-#include "GuidanceTexts.h"
+#include "GuidanceLines.h"
 #include "Texts.h"
 
 #include <string>
