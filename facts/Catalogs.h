@@ -2,23 +2,15 @@
 
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "Catalog.h"
 
-// The translation catalogs, compiled from facts/po/ when the program is built.
+#include <span>
+
+// The translation catalogs that the program carries: the desktop program and
+// its tools all of facts/po/, each language of LINGUAS in that order; the web
+// page the one of the language it is shown in.
 namespace velorim::texts {
 
-struct Translation {
-    std::string_view source;
-    std::string_view translated;
-};
-
-struct Catalog {
-    std::string_view language;
-    std::span<const Translation> translations;
-};
-
-// One catalog for each language of facts/po/LINGUAS, in that order.
 std::span<const Catalog> Catalogs();
 
 } // namespace velorim::texts

@@ -18,4 +18,8 @@ std::vector<std::string_view> Languages();
 bool SetLanguage(std::string_view language);
 std::string_view Language();
 
+// `source`, the Slovak text of `context`, in the current language: its
+// translation where the catalog has a usable one, else `source` itself.
+std::string_view Translated(std::string_view context, std::string_view source);
+
 } // namespace velorim::texts

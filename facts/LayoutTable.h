@@ -28,6 +28,8 @@ struct Rect {
 };
 
 inline constexpr Point kWindowPosition{192, 114};
+// The window's face: the system colour of dialog faces on the layout's desktop.
+inline constexpr const char *kFaceColour = "#f0f0f0";
 inline constexpr Size kClientSize{601, 445};
 
 inline constexpr Rect kImage1{40, 8, 529, 49};
@@ -44,6 +46,9 @@ inline constexpr Rect kLanguageSwitch{16, 401, 121, 28};
 // its lettering lies within this band of the picture.
 inline constexpr Size kBannerPicture{529, 51};
 inline constexpr Rect kBannerLettering{20, 17, 497, 17};
+// The page writes the banner's sentence as text of this character height,
+// from the left edge of the lettering.
+inline constexpr int kBannerTextHeight = 16;
 
 inline constexpr Size kBoxSize{33, 28};
 inline constexpr int kUnitsColumnLeft = 416;

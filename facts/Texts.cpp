@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Every text passes through Tr(context, source), so that xgettext finds them
+// all, each with the comment above it that begins with TRANSLATORS. The
+// context names the text's place and role; it is the same in every language.
+
 #include "Texts.h"
 
 #include "BaseSelection.h"
-#include "Catalogs.h"
 #include "Languages.h"
 
-#include <algorithm>
 #include <array>
 
 namespace velorim::texts {
 namespace {
 
-const Catalog *current = nullptr; // none while the texts are in Slovak
-
-// `source` in the current language. Every text passes through here, so that
-// xgettext finds them all by this name.
-std::string_view Tr(std::string_view source)
+std::string_view Tr(std::string_view context, std::string_view source)
 {
-    if (current == nullptr)
-        return source;
-    const auto found = std::find_if(current->translations.begin(), current->translations.end(),
-                                    [source](const Translation &entry) { return entry.source == source; });
-    return found == current->translations.end() || found->translated.empty() ? source : found->translated;
+    return Translated(context, source);
 }
 
 std::string Number(int value)
@@ -30,48 +24,12 @@ std::string Number(int value)
     return std::to_string(value);
 }
 
-std::string_view RowName(Row row)
+template <std::size_t N> std::string_view Pick(const std::array<std::string_view, N> &texts, int index)
 {
-    switch (row) {
-    case Row::Minuend:
-        return Tr("Menšenec");
-    case Row::Subtrahend:
-        return Tr("Menšiteľ");
-    case Row::Answer:
-        break;
-    }
-    return Tr("Rozdiel");
+    return texts.at(static_cast<std::size_t>(index));
 }
 
 } // namespace
-
-std::vector<std::string_view> Languages()
-{
-    std::vector<std::string_view> languages{kOwnLanguage};
-    for (const Catalog &catalog : Catalogs())
-        languages.push_back(catalog.language);
-    return languages;
-}
-
-bool SetLanguage(std::string_view language)
-{
-    if (language == kOwnLanguage) {
-        current = nullptr;
-        return true;
-    }
-    for (const Catalog &catalog : Catalogs()) {
-        if (catalog.language == language) {
-            current = &catalog;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string_view Language()
-{
-    return current == nullptr ? kOwnLanguage : current->language;
-}
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
@@ -89,61 +47,164 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return text;
 }
 
-std::string InstructionFirstHalf(int order)
+std::string_view InstructionFirstHalf(int order)
 {
-    if (order == 0)
-        return std::string(Tr("Odčítaj číslice rádu jednotiek"));
-    return Fill(Tr("Odčítaj číslice %1. rádu"), {Number(order)});
+    const std::array<std::string_view, kOrders> instructions{
+        // TRANSLATORS: line 1 of the guidance panel when the pupil starts an
+        // exercise: work on the units column (the rightmost). The first half
+        // of one sentence; line 2 ("and write the last digit of the result.")
+        // ends it, and a screen reader says both as one sentence. No full stop.
+        // Fits one line of the panel: about 45 characters.
+        Tr("instruction, order 0", "Odčítaj číslice rádu jednotiek"),
+        // TRANSLATORS: line 1 of the guidance panel once the units digit is
+        // right: work on the second column from the right (order 1, the tens
+        // in base 10; in Slovak columns are counted from 0 at the units). The
+        // first half of one sentence; line 2 ends it. No full stop. About 45
+        // characters.
+        Tr("instruction, order 1", "Odčítaj číslice 1. rádu"),
+        // TRANSLATORS: line 1 of the guidance panel: the third column from
+        // the right (order 2, the hundreds in base 10). As for order 1.
+        Tr("instruction, order 2", "Odčítaj číslice 2. rádu"),
+        // TRANSLATORS: line 1 of the guidance panel: the fourth and last
+        // column from the right (order 3, the thousands in base 10). As for order 1.
+        Tr("instruction, order 3", "Odčítaj číslice 3. rádu"),
+    };
+    return Pick(instructions, order);
 }
 
-std::string InstructionSecondHalf(int order)
+std::string_view InstructionSecondHalf(int order)
 {
-    return std::string(order == 0 ? Tr("a napíš poslednú cifru výsledku.")
-                                  : Tr("a napíš zodpovedajúcu cifru výsledku."));
+    if (order == 0) {
+        // TRANSLATORS: line 2 of the guidance panel, the end of the sentence
+        // begun on line 1 for the units column: the units digit is the last
+        // (rightmost) digit of the result. Ends with a full stop. About 45
+        // characters.
+        return Tr("instruction's second half, order 0", "a napíš poslednú cifru výsledku.");
+    }
+    // TRANSLATORS: line 2 of the guidance panel, the end of the sentence begun
+    // on line 1 for the columns of orders 1 to 3: write the digit of the result
+    // that stands in that column. Ends with a full stop. About 45 characters.
+    return Tr("instruction's second half, orders 1 to 3", "a napíš zodpovedajúcu cifru výsledku.");
 }
 
 std::string BorrowIn(int incomingBorrow)
 {
-    return Fill(Tr("Z nižšieho rádu sa prenáša %1."), {Number(incomingBorrow)});
+    // TRANSLATORS: line 3 of the guidance panel, from the second column on,
+    // after each digit typed there: how much the column to the right borrowed
+    // from this one, which this column must also take away. %1 is 0 or 1.
+    // Heard before the worked step after a wrong digit. About 45 characters.
+    return Fill(Tr("borrow-in line", "Z nižšieho rádu sa prenáša %1."), {Number(incomingBorrow)});
 }
 
 std::string RangeHint(int base)
 {
-    return Fill(Tr("Výsledkom je číslica od 0 do %1."), {Number(base - 1)});
+    // TRANSLATORS: line 4 of the guidance panel after the pupil typed
+    // something that is not one digit (a letter, a sign, two digits). %1 is
+    // the largest digit of the base, 1 to 9. About 45 characters.
+    return Fill(Tr("range hint", "Výsledkom je číslica od 0 do %1."), {Number(base - 1)});
 }
 
-std::string WorkedStep(int base, std::string_view computation)
+std::string WorkedStep(int base, std::string_view arithmetic)
 {
-    return Fill(Tr("V %1-ovej sústave %2."), {Number(base), computation});
+    // The worked steps of the bases 3 to 10 are said as that of base 2; each
+    // base has a sentence of its own for languages whose words for "in base N"
+    // change with N.
+    const std::array<std::string_view, kBaseItems> steps{
+        // TRANSLATORS: line 4 of the guidance panel after a wrong digit in
+        // base 2: the right computation of the column. %1 is the arithmetic,
+        // as "2+1-1-0=2": the base added when the column borrows, the two
+        // digits, from the second column on the borrow that comes in, and the
+        // right digit. Name the base as your pupils name base 2 (compare the
+        // base selector). At most about 45 characters with the arithmetic.
+        Tr("worked step, base 2", "V 2-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 3; see base 2.
+        Tr("worked step, base 3", "V 3-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 4; see base 2.
+        Tr("worked step, base 4", "V 4-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 5; see base 2.
+        Tr("worked step, base 5", "V 5-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 6; see base 2.
+        Tr("worked step, base 6", "V 6-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 7; see base 2.
+        Tr("worked step, base 7", "V 7-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 8; see base 2.
+        Tr("worked step, base 8", "V 8-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 9; see base 2.
+        Tr("worked step, base 9", "V 9-ovej sústave %1."),
+        // TRANSLATORS: the worked step in base 10; see base 2. Its arithmetic
+        // is the widest, as "10+9-9-1=9".
+        Tr("worked step, base 10", "V 10-ovej sústave %1."),
+    };
+    return Fill(Pick(steps, base - kLowestBase), {arithmetic});
 }
 
-std::string NewExercise(std::string_view minuend, std::string_view subtrahend, std::string_view instruction)
+std::string SpokenInstruction(int order)
 {
-    return Fill(Tr("Nový príklad: %1 mínus %2. %3"), {minuend, subtrahend, instruction});
+    // Lines 1 and 2 are the halves of one sentence.
+    return Fill("%1 %2", {InstructionFirstHalf(order), InstructionSecondHalf(order)});
+}
+
+std::string FreshExerciseSpoken(std::string_view minuend, std::string_view subtrahend, std::string_view instruction)
+{
+    // TRANSLATORS: heard only, through a screen reader, when a new exercise
+    // is shown. %1 and %2 are the upper and the lower number, digit by digit
+    // with spaces ("4 3 0 3"), so that a number in base 5 is not read as a
+    // decimal one; %3 is the whole instruction of the units column (lines 1
+    // and 2 of the panel as one sentence). No width limit.
+    return Fill(Tr("new exercise, heard", "Nový príklad: %1 mínus %2. %3"), {minuend, subtrahend, instruction});
 }
 
 std::string_view WindowCaption()
 {
-    return Tr("Velorim");
+    // TRANSLATORS: the program's name, in the window's title bar and as the
+    // short name of the installed web page. Keep it unless your language
+    // writes it in another script.
+    return Tr("program name", "Velorim");
 }
 
 std::string_view BannerSentence()
 {
-    return Tr("Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.");
+    // TRANSLATORS: the task, the page's heading over the whole exercise, in
+    // a bold serif face. One line where the page keeps the window's
+    // arrangement: about 55 characters.
+    return Tr("banner", "Určte rozdiel čísel zapísaných v zvolenej pozičnej číselnej sústave.");
 }
 
 std::string_view SelectorCaption()
 {
-    return Tr("Číselná sústava");
+    // TRANSLATORS: the caption of the list of bases on the frame of the
+    // list: the kind of numeral system. The base names agree with it. About
+    // 16 characters.
+    return Tr("base selector caption", "Číselná sústava");
 }
 
 std::string_view BaseName(int itemIndex)
 {
     const std::array<std::string_view, kBaseItems> names{
-        Tr("dvojková"),   Tr("trojková"),  Tr("štvorková"),  Tr("päťková"),    Tr("šestková"),
-        Tr("sedmičková"), Tr("osmičková"), Tr("deviatková"), Tr("desiatková"),
+        // TRANSLATORS: base 2 in the list of bases, under the caption
+        // "Numeral system": the name of the binary system as your pupils say
+        // it, agreeing with your word for the numeral system if your language
+        // makes it agree. About 14 characters.
+        Tr("base item, base 2", "dvojková"),
+        // TRANSLATORS: base 3 in the list of bases; see base 2.
+        Tr("base item, base 3", "trojková"),
+        // TRANSLATORS: base 4 in the list of bases; see base 2.
+        Tr("base item, base 4", "štvorková"),
+        // TRANSLATORS: base 5 in the list of bases, selected when the page
+        // opens; see base 2.
+        Tr("base item, base 5", "päťková"),
+        // TRANSLATORS: base 6 in the list of bases; see base 2.
+        Tr("base item, base 6", "šestková"),
+        // TRANSLATORS: base 7 in the list of bases; see base 2.
+        Tr("base item, base 7", "sedmičková"),
+        // TRANSLATORS: base 8 in the list of bases; see base 2.
+        Tr("base item, base 8", "osmičková"),
+        // TRANSLATORS: base 9 in the list of bases; see base 2.
+        Tr("base item, base 9", "deviatková"),
+        // TRANSLATORS: base 10 in the list of bases; see base 2.
+        Tr("base item, base 10", "desiatková"),
     };
-    return names.at(static_cast<std::size_t>(itemIndex));
+    return Pick(names, itemIndex);
 }
 
 std::string_view MinusSign()
@@ -158,55 +219,111 @@ std::string_view Rule()
 
 std::string_view Credits()
 {
-    return Tr("Autori: študenti a pedagógovia katedry informatiky na univerzite");
+    // TRANSLATORS: one line at the foot of the window and the page, in its
+    // smallest text: who made the program. About 70 characters.
+    return Tr("credits", "Autori: študenti a pedagógovia katedry informatiky na univerzite");
 }
+
+namespace {
+
+std::string_view RowName(Row row)
+{
+    switch (row) {
+    case Row::Minuend:
+        // TRANSLATORS: the upper number of the subtraction, the one taken
+        // from. Heard only, through a screen reader, as the first part of the
+        // name of each of its digit boxes ("%1" in "%1, units digit").
+        return Tr("row name: minuend", "Menšenec");
+    case Row::Subtrahend:
+        // TRANSLATORS: the lower number, the one taken away. Heard only, as
+        // the first part of the name of each of its digit boxes.
+        return Tr("row name: subtrahend", "Menšiteľ");
+    case Row::Answer:
+        break;
+    }
+    // TRANSLATORS: the result row, where the pupil types the digits of the
+    // difference. Heard only, as the first part of the name of each of its boxes.
+    return Tr("row name: difference", "Rozdiel");
+}
+
+} // namespace
 
 std::string BoxName(Row row, int order)
 {
-    if (order == 0)
-        return Fill(Tr("%1, číslica rádu jednotiek"), {RowName(row)});
-    return Fill(Tr("%1, číslica %2. rádu"), {RowName(row), Number(order)});
+    const std::array<std::string_view, kOrders> names{
+        // TRANSLATORS: heard only: the name a screen reader gives the box of
+        // the units digit in each row. %1 is the row's name ("Minuend",
+        // "Subtrahend" or "Difference"), on its own before the comma.
+        Tr("box name, order 0", "%1, číslica rádu jednotiek"),
+        // TRANSLATORS: heard only: the box of the digit of order 1 (the second
+        // column from the right) in each row. %1 is the row's name.
+        Tr("box name, order 1", "%1, číslica 1. rádu"),
+        // TRANSLATORS: heard only: the box of the digit of order 2 (the third
+        // column from the right) in each row. %1 is the row's name.
+        Tr("box name, order 2", "%1, číslica 2. rádu"),
+        // TRANSLATORS: heard only: the box of the digit of order 3 (the fourth
+        // column from the right) in each row. %1 is the row's name.
+        Tr("box name, order 3", "%1, číslica 3. rádu"),
+    };
+    return Fill(Pick(names, order), {RowName(row)});
 }
 
 std::string_view MinusSignName()
 {
-    return Tr("Znamienko mínus");
+    // TRANSLATORS: heard only: the minus sign to the left of the lower number.
+    return Tr("minus sign name", "Znamienko mínus");
 }
 
 std::string_view RuleName()
 {
-    return Tr("Čiara pod menšiteľom");
+    // TRANSLATORS: heard only: the line drawn under the lower number, above
+    // the result.
+    return Tr("rule name", "Čiara pod menšiteľom");
 }
 
 std::string_view GuidancePanelName()
 {
-    return Tr("Pokyny");
+    // TRANSLATORS: heard only: the name of the panel that tells the pupil
+    // what to do and shows the worked steps.
+    return Tr("guidance panel name", "Pokyny");
 }
 
 std::string_view PageTitle()
 {
-    return Tr("Velorim – písomné odčítanie v sústavách so základom 2 až 10");
+    // TRANSLATORS: the web page's title, in the browser's tab and search
+    // results, and the name of the installed web page. No width limit.
+    return Tr("page title", "Velorim – písomné odčítanie v sústavách so základom 2 až 10");
 }
 
 std::string_view PageDescription()
 {
-    return Tr("Písomné odčítanie čísel v pozičných číselných sústavách so základom 2 až 10.");
+    // TRANSLATORS: the web page's description for search engines; a whole
+    // sentence. No width limit.
+    return Tr("page description", "Písomné odčítanie čísel v pozičných číselných sústavách so základom 2 až 10.");
 }
 
 std::string_view DigitPadName()
 {
-    return Tr("Klávesy číslic");
+    // TRANSLATORS: heard only: the name of the group of keys 0 to 9 that the
+    // page shows on touch screens.
+    return Tr("digit keys name", "Klávesy číslic");
 }
 
 std::string_view LanguageName()
 {
-    // TRANSLATORS: the name of the catalog's language, in that language.
-    return Tr("Slovenčina");
+    // TRANSLATORS: the name of your language in itself, as in a list of
+    // languages: "English", "Deutsch", "Čeština". It stands in the page's
+    // language switch, beside the other languages' names. About 14 characters.
+    return Tr("language name", "Slovenčina");
 }
 
-std::string_view LanguageSwitchName()
+std::string LanguageSwitch()
 {
-    return Tr("Jazyk");
+    // TRANSLATORS: the page's language switch as it shows while closed, at
+    // the foot of the page; choosing it opens the list of languages. %1 is
+    // the name of your language in itself (the text "Slovenčina" translated).
+    // About 18 characters with the name.
+    return Fill(Tr("language switch", "Jazyk: %1"), {LanguageName()});
 }
 
 } // namespace velorim::texts

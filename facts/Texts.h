@@ -11,20 +11,22 @@
 // Every text that the window and the page show or say, in UTF-8, in the
 // language chosen with SetLanguage (Languages.h). A composed text is one whole
 // sentence with numbered places (%1, %2, ...) for what changes, so that a
-// translation can put them where its words need them.
+// translation can put them where its words need them; where a language needs
+// other words for another column or base, each has a sentence of its own.
 namespace velorim::texts {
 
 // The guidance panel's lines.
-std::string InstructionFirstHalf(int order);
-std::string InstructionSecondHalf(int order);
+std::string_view InstructionFirstHalf(int order);
+std::string_view InstructionSecondHalf(int order);
 std::string BorrowIn(int incomingBorrow);
 std::string RangeHint(int base);
-// `computation` is the column's arithmetic, as in "5+1-4-0=2".
-std::string WorkedStep(int base, std::string_view computation);
+// `arithmetic` is the column worked out, as in "5+1-4-0=2".
+std::string WorkedStep(int base, std::string_view arithmetic);
 
-// What a screen reader says of a new exercise: both numbers digit by digit,
-// then the instruction.
-std::string NewExercise(std::string_view minuend, std::string_view subtrahend, std::string_view instruction);
+// What a screen reader says: the instruction of a column as one sentence, and
+// a new exercise with both numbers digit by digit, then the instruction.
+std::string SpokenInstruction(int order);
+std::string FreshExerciseSpoken(std::string_view minuend, std::string_view subtrahend, std::string_view instruction);
 
 // The window's own texts.
 std::string_view WindowCaption();
@@ -47,9 +49,10 @@ std::string_view PageTitle();
 std::string_view PageDescription();
 // The page's keys that type a digit on a touch screen, named as a group.
 std::string_view DigitPadName();
-// The current language, named in itself, and the page's switch between languages.
+// The current language, named in itself, and the page's switch between
+// languages as it shows while closed: its label and that name.
 std::string_view LanguageName();
-std::string_view LanguageSwitchName();
+std::string LanguageSwitch();
 
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

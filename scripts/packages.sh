@@ -43,6 +43,10 @@ declare -A LABEL_PACKAGES=(
 # A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
 command -v npm >/dev/null || LABEL_PACKAGES[web]+=" nodejs npm"
 
+# The translators' check of the catalogs: the texts measured with HarfBuzz in
+# the faces of the window and the page.
+CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
+
 # Checks and measurements beside the tests, each installed by its own script.
 FORMAT_PACKAGES=(clang-format-14 git)
 FUZZ_PACKAGES=("${CMAKE_PACKAGES[@]}" clang-14 libclang-rt-14-dev)

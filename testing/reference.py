@@ -9,7 +9,9 @@ panel and the sentence that a screen reader hears after each outcome.
 It computes by value, not column by column as the program does: a column's
 digit is read off the difference of the two numbers, and a column borrows
 when the minuend's digits up to it make a smaller number than the
-subtrahend's.
+subtrahend's. Its texts are read from the catalogs themselves (facts/po/),
+by their contexts, with one reader for every language, not from the
+program's compiled copy.
 
     python3 testing/reference.py --json [--language en] BASE "MINUEND DIGITS" "SUBTRAHEND DIGITS"
 
@@ -18,41 +20,58 @@ separated by blanks ("4 3 0 3", "1 2"). Needs the standard library alone.
 """
 import argparse
 import json
+import os
+import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts", "po"))
+import po_file  # noqa: E402
 
 ORDERS = 4
 BASES = range(2, 11)
+CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts", "po")
+OWN_LANGUAGE = "sk"
 
-# The texts in each language of the drill, written out here apart from the
-# program's catalogs.
-TEXTS = {
-    "sk": {
-        "order_words": ["rádu jednotiek", "1. rádu", "2. rádu", "3. rádu"],
-        "instruction": "Odčítaj číslice {order}",
-        "second_half": ["a napíš poslednú cifru výsledku.", "a napíš zodpovedajúcu cifru výsledku."],
-        "borrow_in": "Z nižšieho rádu sa prenáša {borrow}.",
-        "range_hint": "Výsledkom je číslica od 0 do {highest}.",
-        "worked_step": "V {base}-ovej sústave {computation}.",
-        "new_exercise": "Nový príklad: {minuend} mínus {subtrahend}. {instruction}",
-        "base_names": ["dvojková", "trojková", "štvorková", "päťková", "šestková", "sedmičková", "osmičková",
-                       "deviatková", "desiatková"],
-        "rows": ["Menšenec", "Menšiteľ", "Rozdiel"],
-        "box_name": "{row}, číslica {order}",
-    },
-    "en": {
-        "instructions": ["Subtract the units digits", "Subtract the digits of order 1",
-                         "Subtract the digits of order 2", "Subtract the digits of order 3"],
-        "second_half": ["and write the last digit of the result.", "and write the matching digit of the result."],
-        "borrow_in": "Carried from the lower order: {borrow}.",
-        "range_hint": "The result is a digit from 0 to {highest}.",
-        "worked_step": "In base {base}: {computation}.",
-        "new_exercise": "New exercise: {minuend} minus {subtrahend}. {instruction}",
-        "base_names": ["base %d" % base for base in BASES],
-        "rows": ["Minuend", "Subtrahend", "Difference"],
-        "box_names": ["{row}, units digit", "{row}, digit of order 1", "{row}, digit of order 2",
-                      "{row}, digit of order 3"],
-    },
-}
+
+def _languages():
+    with open(os.path.join(CATALOGS, "LINGUAS")) as linguas:
+        return [OWN_LANGUAGE] + [line.strip() for line in linguas if line.strip() and not line.startswith("#")]
+
+
+LANGUAGES = _languages()
+
+
+class Texts:
+    """The texts of one language, by their context in the catalogs, read from
+    the catalogs themselves: the Slovak ones from the template, the others from
+    the language's catalog, where an entry that is not finished stays Slovak,
+    as the program shows it."""
+
+    _cache = {}
+
+    def __init__(self, language):
+        template = po_file.read(os.path.join(CATALOGS, "velorim.pot"))
+        self.slovak = {entry.context: entry.source for entry in template if entry.source}
+        self.translated = {}
+        if language != OWN_LANGUAGE:
+            finished = po_file.finished_translations(os.path.join(CATALOGS, language + ".po"))
+            self.translated = {context: finished.get((context, source), source)
+                               for context, source in self.slovak.items()}
+
+    @classmethod
+    def of(cls, language):
+        if language not in cls._cache:
+            cls._cache[language] = cls(language)
+        return cls._cache[language]
+
+    def __call__(self, context, *arguments):
+        """The text of `context` with %1, %2, ... replaced by the arguments, all in one pass."""
+        pattern = self.translated.get(context, self.slovak[context])
+        return re.sub(r"%([1-9])", lambda place: str(arguments[int(place.group(1)) - 1])
+                      if int(place.group(1)) <= len(arguments) else place.group(0), pattern)
+
+
+ROWS = ["minuend", "subtrahend", "difference"]
 
 
 class NotAnExercise(ValueError):
@@ -61,10 +80,9 @@ class NotAnExercise(ValueError):
 
 def instruction_lines(order, language="sk"):
     """Lines 1 and 2 of the guidance panel while `order` takes the learner's digit."""
-    texts = TEXTS[language]
-    first = (texts["instructions"][order] if "instructions" in texts
-             else texts["instruction"].format(order=texts["order_words"][order]))
-    return [first, texts["second_half"][0 if order == 0 else 1]]
+    texts = Texts.of(language)
+    return [texts("instruction, order %d" % order),
+            texts("instruction's second half, order 0" if order == 0 else "instruction's second half, orders 1 to 3")]
 
 
 def instruction(order, language="sk"):
@@ -74,22 +92,21 @@ def instruction(order, language="sk"):
 
 def box_name(row, order, language="sk"):
     """The name of the box of `order` in `row` (0 the minuend, 1 the subtrahend, 2 the difference)."""
-    texts = TEXTS[language]
-    pattern = texts["box_names"][order] if "box_names" in texts else texts["box_name"]
-    return pattern.format(row=texts["rows"][row], order=texts["order_words"][order] if "order_words" in texts else "")
+    texts = Texts.of(language)
+    return texts("box name, order %d" % order, texts("row name: " + ROWS[row]))
 
 
 def base_name(base, language="sk"):
-    return TEXTS[language]["base_names"][base - BASES[0]]
+    return Texts.of(language)("base item, base %d" % base)
 
 
 def new_exercise_opening(language="sk"):
     """How the sentence of every new exercise begins."""
-    return TEXTS[language]["new_exercise"].split("{")[0]
+    return Texts.of(language)("new exercise, heard").split("%1")[0]
 
 
 def range_hint(base, language="sk"):
-    return TEXTS[language]["range_hint"].format(highest=base - 1)
+    return Texts.of(language)("range hint", base - 1)
 
 
 def value_of(shown, base, what):
@@ -109,7 +126,7 @@ class Exercise:
         if base not in BASES:
             raise NotAnExercise("there is no base %r" % base)
         self.base, self.minuend, self.subtrahend, self.language = base, minuend, subtrahend, language
-        self.texts = TEXTS[language]
+        self.texts = Texts.of(language)
         top, bottom = value_of(minuend, base, "minuend"), value_of(subtrahend, base, "subtrahend")
         if top < bottom:
             raise NotAnExercise("the minuend %s is smaller than the subtrahend %s in base %d"
@@ -123,14 +140,14 @@ class Exercise:
 
     def borrow_in(self, order):
         """Line 3 after a digit in `order` passes the filter; order 0 leaves it empty."""
-        return self.texts["borrow_in"].format(borrow=self.borrows[order - 1]) if order > 0 else ""
+        return self.texts("borrow-in line", self.borrows[order - 1]) if order > 0 else ""
 
     def worked_step(self, order):
         """Line 4 after a wrong digit in `order`."""
         lent = "%d+" % self.base if self.borrows[order] else ""
         incoming = "-%d" % self.borrows[order - 1] if order > 0 else ""
         computation = "%s%d-%d%s=%d" % (lent, self.a[order], self.b[order], incoming, self.digits[order])
-        return self.texts["worked_step"].format(base=self.base, computation=computation)
+        return self.texts("worked step, base %d" % self.base, computation)
 
     def range_hint(self):
         """Line 4 after a rejected text."""
@@ -140,14 +157,17 @@ class Exercise:
 
     def heard_new_exercise(self):
         """At start-up, after a base change, and after the right thousands digit of the exercise before."""
-        return self.texts["new_exercise"].format(minuend=self.minuend, subtrahend=self.subtrahend,
-                                                 instruction=instruction(0, self.language))
+        return self.texts("new exercise, heard", self.minuend, self.subtrahend, instruction(0, self.language))
 
     def heard_rejected(self):
         return self.range_hint()
 
     def heard_wrong(self, order):
         return " ".join(line for line in (self.borrow_in(order), self.worked_step(order)) if line)
+
+    def heard_entering(self, order):
+        """On entering the answer box of `order` when it takes input: its column's instruction again."""
+        return instruction(order, self.language)
 
     def heard_right(self, order):
         """After the right digit in orders 0 to 2; the thousands digit brings the next exercise."""
@@ -170,6 +190,7 @@ class Exercise:
                 "rejected": self.heard_rejected(),
                 "wrong": [self.heard_wrong(order) for order in orders],
                 "right": [self.heard_right(order) for order in orders],
+                "entering": [self.heard_entering(order) for order in orders],
             },
         }
 
@@ -180,7 +201,7 @@ def main(arguments):
     parser.add_argument("base", type=int)
     parser.add_argument("minuend", help='its digits as the boxes show them, e.g. "4 3 0 3"')
     parser.add_argument("subtrahend", help='its digits as the boxes show them, e.g. "1 2"')
-    parser.add_argument("--language", choices=sorted(TEXTS), default="sk")
+    parser.add_argument("--language", choices=LANGUAGES, default=OWN_LANGUAGE)
     options = parser.parse_args(arguments)
     try:
         exercise = Exercise(options.base, options.minuend, options.subtrahend, options.language)

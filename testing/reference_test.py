@@ -51,12 +51,14 @@ class ReferenceTest(unittest.TestCase):
 
     def test_what_a_screen_reader_hears_in_english(self):
         exercise = Exercise(5, "2 0 1 3", "1 0 4 2", "en")
-        self.assertEqual(exercise.heard_new_exercise(), "New exercise: 2 0 1 3 minus 1 0 4 2. Subtract the units "
-                         "digits and write the last digit of the result.")
-        self.assertEqual(exercise.heard_rejected(), "The result is a digit from 0 to 4.")
-        self.assertEqual(exercise.heard_wrong(1), "Carried from the lower order: 0. In base 5: 5+1-4-0=2.")
+        self.assertEqual(exercise.heard_new_exercise(), "New exercise: 2 0 1 3 minus 1 0 4 2. Subtract the digits "
+                         "in the units column and write the last digit of the answer.")
+        self.assertEqual(exercise.heard_rejected(), "The answer is a digit from 0 to 4.")
+        self.assertEqual(exercise.heard_wrong(1), "Borrowed from this column: 0. In base 5: 5+1-4-0=2.")
         self.assertEqual(exercise.heard_right(0),
-                         "Subtract the digits of order 1 and write the matching digit of the result.")
+                         "Subtract the digits in the second column and write the next digit of the answer.")
+        self.assertEqual(exercise.heard_entering(2),
+                         "Subtract the digits in the third column and write the next digit of the answer.")
 
     def test_what_a_screen_reader_hears(self):
         exercise = Exercise(5, "2 0 1 3", "1 0 4 2")

@@ -4,6 +4,7 @@
 
 #include "Announcement.h"
 #include "BaseSelector.h"
+#include "GuidanceLines.h"
 #include "GuidancePanel.h"
 #include "QtText.h"
 
@@ -43,12 +44,12 @@ void TForm1::ConnectEvents()
 
 void TForm1::FormCreate(QObject *)
 {
-    Say(events_.FormCreate());
+    Say(events_.Start());
 }
 
 void TForm1::RadioGroup1Click(QObject *)
 {
-    Say(events_.RadioGroup1Click());
+    Say(events_.BaseChange());
 }
 
 void TForm1::Edit9Change(QObject *)
@@ -78,7 +79,11 @@ void TForm1::CheckAnswerBox(int box)
 
 QLineEdit *TForm1::Box(int box) const
 {
-    return boxes_.at(box);
+    static constexpr QLineEdit *TForm1::*kBoxes[] = {&TForm1::Edit1, &TForm1::Edit2,  &TForm1::Edit3,  &TForm1::Edit4,
+                                                     &TForm1::Edit5, &TForm1::Edit6,  &TForm1::Edit7,  &TForm1::Edit8,
+                                                     &TForm1::Edit9, &TForm1::Edit10, &TForm1::Edit11, &TForm1::Edit12};
+    static_assert(std::size(kBoxes) == velorim::kLastBox);
+    return this->*kBoxes[box - velorim::kFirstBox];
 }
 
 void TForm1::SetText(int box, std::string_view text)

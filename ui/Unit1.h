@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class QLabel;
@@ -72,19 +71,19 @@ private:
     void NameControlsForScreenReaders();
     void ConnectEvents();
     void ShowFeedbackInEnabledBox();
+    // Edit1 to Edit12 by number.
     QLineEdit *Box(int box) const;
     QList<QWidget *> TabStops() const;
     int EnabledAnswerBox() const;
 
     // What the change handlers of the answer boxes share.
     void CheckAnswerBox(int box);
-    // Tells a screen reader what the handler did, once the outermost one ends.
+    // Tells a screen reader the outcome of an event, if it has one.
     void Say(const std::optional<velorim::Outcome> &outcome);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     velorim::DrillEvents events_;
     velorim::Announcement *Announcement1 = nullptr;
-    std::array<QLineEdit *, velorim::kLastBox + 1> boxes_{}; // index 0 unused
 };
 
 extern TForm1 *Form1;

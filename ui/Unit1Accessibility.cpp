@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "Announcement.h"
+#include "GuidanceLines.h"
 #include "GuidancePanel.h"
 #include "QtText.h"
 #include "Texts.h"
@@ -41,14 +42,18 @@ void TForm1::ShowFeedbackInEnabledBox()
     }
 }
 
-// An answer box entered is heard with its name and then the instruction of
-// its column: the instruction is said once the window has reported the focus.
+// An answer box entered is heard with its name and then what the drill says
+// of entering it, once the window has reported the focus: a reader that hears
+// the notification first would cut it short with the box's name.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box) {
+        if (watched != Box(box) || event->type() != QEvent::FocusIn)
+            continue;
+        const int order = velorim::OrderOfBox(box);
         QMetaObject::invokeMethod(
-            this, [this] { Announcement1->Say(velorim::ToQString(events_.SpokenInstruction())); },
-            Qt::QueuedConnection);
+            this, [this, order] { Say(events_.AnswerBoxEntered(order)); }, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

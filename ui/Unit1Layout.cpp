@@ -24,15 +24,15 @@ namespace {
 
 using namespace velorim;
 
-QLineEdit *NewBox(QWidget *client, int number)
+void LayOutBox(QLineEdit *box, int number)
 {
-    auto *box = new QLineEdit(client);
     box->setObjectName(QStringLiteral("Edit%1").arg(number));
     box->setGeometry(geometry::BoxRect(number));
     box->setFont(LayoutFont(kBoxFontHeight));
     // A long paste must arrive whole, to be judged as what the learner put in.
     box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
+    box->setEnabled(EnabledAtStart(number));
+    box->setReadOnly(!IsAnswerBox(number));
 }
 
 // A substitute face draws the underscores of the rule narrower than the
@@ -90,14 +90,11 @@ void TForm1::LoadLayout()
                                    kStartUpItem, client);
     RadioGroup1->setGeometry(geometry::kRadioGroup1);
 
-    QLineEdit **boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
-                           &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    for (int box = kFirstBox; box <= kLastBox; ++box) {
-        *boxes[box - kFirstBox] = NewBox(client, box);
-        boxes_[box] = *boxes[box - kFirstBox];
-        boxes_[box]->setEnabled(EnabledAtStart(box));
-        boxes_[box]->setReadOnly(!IsAnswerBox(box));
-    }
+    for (QLineEdit **box :
+         {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12})
+        *box = new QLineEdit(client);
+    for (int box = kFirstBox; box <= kLastBox; ++box)
+        LayOutBox(Box(box), box);
 
     Label1 = NewLabel(client, QStringLiteral("Label1"), ToQString(texts::MinusSign()), geometry::kLabel1);
     Label1->setFont(LayoutFont(kMinusFontHeight));

@@ -2,22 +2,50 @@
 
 // Every text fits its place in the window's layout in every language of the
 // catalogs, though the window itself is always Slovak: the page keeps the
-// window's places and shows them all.
+// window's places and shows them all. The rooms that the translators' check
+// measures against are no wider than the window's places really are.
 
 #include "FormHarness.h"
-#include "GuidanceSamples.h"
 #include "Languages.h"
+#include "LayoutFonts.h"
 #include "QtText.h"
+#include "TextPlaces.h"
 
-#include <QLabel>
 #include <QTextLayout>
 #include <QtTest>
+
+namespace {
+
+// The width of `text` on one line in `font`.
+qreal LineWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+} // namespace
 
 class LanguagesFitTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { velorim::texts::SetLanguage(velorim::texts::kOwnLanguage); }
     void cleanup() { velorim::texts::SetLanguage(velorim::texts::kOwnLanguage); }
+
+    void theRoomsAreNoWiderThanTheWindowsPlaces()
+    {
+        using namespace velorim::texts;
+        FormHarness harness;
+        velorim::GuidancePanel *panel = harness.Panel();
+        QVERIFY(kPanelLine.width <= panel->viewport()->width() - 2 * panel->document()->documentMargin());
+
+        QRadioButton *item = harness.Item(0);
+        item->setText(QString());
+        QVERIFY(kBaseItem.width <= item->width() - item->sizeHint().width());
+    }
 
     void everyTextFits_data()
     {
@@ -27,35 +55,22 @@ private slots:
     }
     void everyTextFits()
     {
+        using namespace velorim::texts;
         QFETCH(QString, language);
         FormHarness harness;
-        QVERIFY(velorim::texts::SetLanguage(language.toStdString()));
+        QVERIFY(SetLanguage(language.toStdString()));
 
-        // Each guidance line on one line of the panel, which wraps what is too long.
-        velorim::GuidancePanel *panel = harness.Panel();
-        const qreal width = panel->viewport()->width() - 2 * panel->document()->documentMargin();
-        for (const std::string &line : velorim::testing::EveryGuidanceLine()) {
-            const QString text = velorim::ToQString(line);
-            QTextLayout layout(text, panel->font());
-            layout.beginLayout();
-            QTextLine first = layout.createLine();
-            first.setLineWidth(width);
-            layout.endLayout();
-            QVERIFY2(first.textLength() == text.size(), qPrintable(text));
+        for (const PlacedText &placed : EveryPlacedText()) {
+            // The page alone shows the texts in other faces, and measures them itself.
+            if (placed.room->face != Face::Sans)
+                continue;
+            const QString text = velorim::ToQString(placed.text);
+            const qreal width = LineWidth(text, velorim::LayoutFont(placed.room->fontHeight));
+            QVERIFY2(width <= placed.room->width, qPrintable(QStringLiteral("%1 px in %2 px of %3: %4")
+                                                                 .arg(width)
+                                                                 .arg(placed.room->width)
+                                                                 .arg(QString::fromUtf8(placed.room->place), text)));
         }
-
-        const QFontMetrics metrics(harness.Form().font());
-        for (int item = 0; item < velorim::kBaseItems; ++item) {
-            QRadioButton *button = harness.Item(item);
-            button->setText(velorim::ToQString(velorim::texts::BaseName(item)));
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-        }
-        const QString caption = velorim::ToQString(velorim::texts::SelectorCaption());
-        QVERIFY2(metrics.horizontalAdvance(caption) < harness.Selector()->width() - 16, qPrintable(caption));
-        const QString credits = velorim::ToQString(velorim::texts::Credits());
-        const auto *label3 = harness.Named<QLabel>(QStringLiteral("Label3"));
-        QVERIFY2(label3->x() + metrics.horizontalAdvance(credits) <= velorim::geometry::kClientSize.width(),
-                 qPrintable(credits));
     }
 };
 

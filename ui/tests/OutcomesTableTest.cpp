@@ -47,17 +47,13 @@ private slots:
             const QJsonObject step = value.toObject();
             const QString event = step[QStringLiteral("event")].toString();
             const QString text = step[QStringLiteral("text")].toString();
-            if (event == QStringLiteral("type") || event == QStringLiteral("paste")) {
-                QLineEdit *box = harness.AnswerBox(step[QStringLiteral("order")].toInt());
-                harness.Click(box);
-                // Entering the box says its instruction; the key's outcome comes after.
-                QCoreApplication::processEvents();
-                if (event == QStringLiteral("type")) {
-                    harness.Type(text.toLatin1().at(0));
-                } else {
-                    QGuiApplication::clipboard()->setText(text);
-                    harness.Press(Qt::Key_V, Qt::ControlModifier);
-                }
+            if (event == QStringLiteral("enter")) {
+                harness.Click(harness.AnswerBox(step[QStringLiteral("order")].toInt()));
+            } else if (event == QStringLiteral("type")) {
+                harness.Type(text.toLatin1().at(0));
+            } else if (event == QStringLiteral("paste")) {
+                QGuiApplication::clipboard()->setText(text);
+                harness.Press(Qt::Key_V, Qt::ControlModifier);
             } else if (event == QStringLiteral("base")) {
                 harness.ClickItem(step[QStringLiteral("item")].toInt());
             }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The translators' check, in seconds and without a display or a browser: for
+# each catalog, that msgfmt takes it, that every text of the program is
+# translated and checked (no fuzzy, missing or old entries), and that every
+# translation fits its place in the window's and the page's arrangements,
+# measured in the faces they use. It names each problem in plain words, and
+# first whether the template is the program's texts.
+#   facts/po/check.sh                every language of LINGUAS
+#   facts/po/check.sh de             one language (or more)
+#   facts/po/check.sh path/to/xx.po  a catalog that is not in LINGUAS yet
+set -euo pipefail
+po=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$po/../.." && pwd)
+source "$root/scripts/packages.sh"
+ensure_packages "${CATALOG_PACKAGES[@]}"
+source "$po/template.sh"
+
+# The measuring program, compiled again when a source of it changed.
+build="$root/build-catalog-check"
+fit_texts="$build/fit_texts"
+sources=("$root"/facts/{Catalog,Languages,TextPlaces,Texts}.cpp "$po/FitTexts.cpp")
+if [ ! -x "$fit_texts" ] || [ -n "$(find "${sources[@]}" "$root"/facts/*.h -newer "$fit_texts")" ]; then
+    mkdir -p "$build"
+    # shellcheck disable=SC2046
+    g++ -std=c++20 -O1 -I"$root/facts" "${sources[@]}" $(pkg-config --cflags --libs harfbuzz) -o "$fit_texts"
+fi
+
+status=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+write_template "$work/velorim.pot"
+# The dates differ from run to run; everything else must be as written.
+if ! diff <(grep -v '^"POT-Creation-Date' "$po/velorim.pot") <(grep -v '^"POT-Creation-Date' "$work/velorim.pot") \
+        >/dev/null; then
+    echo "velorim.pot is not the program's texts as they are now: run facts/po/update.sh."
+    status=1
+fi
+
+catalogs=()
+if [ $# -eq 0 ]; then
+    set -- $(grep -v '^#' "$po/LINGUAS")
+fi
+for language in "$@"; do
+    case "$language" in
+        *.po) catalogs+=("$language") ;;
+        *) catalogs+=("$po/$language.po") ;;
+    esac
+done
+python3 "$po/check.py" "$fit_texts" "$po/velorim.pot" "${catalogs[@]}" || status=1
+exit "$status"
