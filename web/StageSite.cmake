@@ -1,23 +1,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Gathers the web edition's files in SITE_DIR: the page, its manifest and its
-# style sheet's places as WRITER writes them under NODE (through WRITE_PART),
-# the static files from PAGE_DIR and RESOURCES_DIR beside the script that
-# carries the compiled logic, and a service worker that keeps the files the
-# page needs without a network under a name made from their contents.
+# Gathers the web edition's files in SITE_DIR: a page and a manifest for each
+# language and the style sheet, as WRITER writes them under NODE from the
+# templates in PAGE_DIR; the static files from PAGE_DIR and RESOURCES_DIR
+# beside the script that carries the compiled logic; a service worker that
+# keeps the files the page needs without a network under a name made from
+# their contents; and FACTS, what the tests check the pages against.
 
-# Writes `output` from the part that WRITER writes, after the file BEFORE if given.
-function(write_part part output)
-    set(PART ${part})
-    set(OUTPUT "${output}")
-    if(ARGC GREATER 2)
-        set(BEFORE "${ARGV2}")
+# Runs WRITER with `arguments` and writes what it says to `output`.
+function(write output)
+    execute_process(COMMAND "${NODE}" "${WRITER}" ${ARGN} OUTPUT_VARIABLE written RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR written STREQUAL "")
+        message(FATAL_ERROR "${WRITER} ${ARGN} failed: ${status}")
     endif()
-    include("${WRITE_PART}")
+    file(WRITE "${output}" "${written}")
 endfunction()
-write_part(html "${SITE_DIR}/index.html")
-write_part(manifest "${SITE_DIR}/manifest.webmanifest")
-write_part(css "${SITE_DIR}/velorim.css" "${PAGE_DIR}/velorim.css")
+
+execute_process(COMMAND "${NODE}" "${WRITER}" languages OUTPUT_VARIABLE languages RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${WRITER} languages failed: ${status}")
+endif()
+string(STRIP "${languages}" languages)
+string(REPLACE "\n" ";" languages "${languages}")
+# The program's own language first: its page is the site's index.
+list(GET languages 0 own_language)
+
+set(pages "")
+foreach(language IN LISTS languages)
+    if(language STREQUAL own_language)
+        set(page index.html)
+        set(manifest manifest.webmanifest)
+    else()
+        set(page ${language}.html)
+        set(manifest manifest.${language}.webmanifest)
+    endif()
+    write("${SITE_DIR}/${page}" page ${language} "${PAGE_DIR}/index.html")
+    write("${SITE_DIR}/${manifest}" manifest ${language})
+    list(APPEND pages ${page} ${manifest})
+endforeach()
+write("${SITE_DIR}/velorim.css" style "${PAGE_DIR}/velorim.css")
+write("${FACTS}" facts)
 
 # The manifest's icons and pictures are fetched by the browser when it offers
 # to install the page or installs it, and the installed app's icons are kept
@@ -31,20 +53,29 @@ configure_file("${RESOURCES_DIR}/velorim.png" "${SITE_DIR}/velorim.png" COPYONLY
 # The compiled logic is inside velorim.js; a module file left by an older build goes.
 file(REMOVE "${SITE_DIR}/velorim.wasm")
 
-# What the page needs to run and look right without a network, its icon included.
+# What the Slovak page needs to run and look right without a network, its
+# icon included; each other language's page and manifest are kept once chosen.
 set(site_files index.html manifest.webmanifest velorim.css velorim.png velorim.js)
-list(SORT site_files)
 set(contents "")
+foreach(file IN LISTS pages site_files)
+    file(SHA256 "${SITE_DIR}/${file}" hash)
+    string(APPEND contents "${file} ${hash}\n")
+endforeach()
+string(SHA256 SITE_VERSION "${contents}")
+string(SUBSTRING "${SITE_VERSION}" 0 16 SITE_VERSION)
 # The page is fetched once, by its folder's address; the service worker keeps
 # it under its file's name too.
 set(SITE_FILES "'./'")
 foreach(file IN LISTS site_files)
-    file(SHA256 "${SITE_DIR}/${file}" hash)
-    string(APPEND contents "${file} ${hash}\n")
     if(NOT file STREQUAL "index.html")
         string(APPEND SITE_FILES ", '${file}'")
     endif()
 endforeach()
-string(SHA256 SITE_VERSION "${contents}")
-string(SUBSTRING "${SITE_VERSION}" 0 16 SITE_VERSION)
+set(LANGUAGE_FILES "")
+foreach(file IN LISTS pages)
+    if(NOT file MATCHES "^(index.html|manifest.webmanifest)$")
+        string(APPEND LANGUAGE_FILES "${LANGUAGE_FILES_SEPARATOR}'${file}'")
+        set(LANGUAGE_FILES_SEPARATOR ", ")
+    endif()
+endforeach()
 configure_file("${PAGE_DIR}/sw.js.in" "${SITE_DIR}/sw.js" @ONLY)

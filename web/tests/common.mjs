@@ -3,6 +3,7 @@
 // Set-up shared by the test files: one server and one browser per file.
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { launchBrowser, openDrill, startServer } from './harness.mjs';
 
 export function useDrill() {
@@ -38,7 +39,7 @@ export async function paste(page, text) {
 }
 
 export async function clickItem(page, index, clickCount = 1) {
-    const label = await page.$(`#RadioGroup1 label:nth-of-type(${index + 1})`);
+    const label = await page.$(`#RadioGroup1Item${index}`);
     await label.click({ count: clickCount });
 }
 
@@ -66,4 +67,12 @@ export async function tap(page, selector) {
         return { x: r.x + r.width / 2 - visualViewport.offsetLeft, y: r.y + r.height / 2 - visualViewport.offsetTop };
     });
     await page.touchscreen.tap(at.x, at.y);
+}
+
+// What the pages must show, from the shared facts: every page's texts on their
+// elements, the texts that must fit, the starting state and the window's places.
+export function pageFacts() {
+    const file = process.env.VELORIM_PAGE_FACTS;
+    assert.ok(file, 'VELORIM_PAGE_FACTS names the facts that the web build writes (build-web/page-facts.json)');
+    return JSON.parse(readFileSync(file, 'utf8'));
 }

@@ -130,7 +130,7 @@ export async function windowState(page) {
             itemIndex: items.findIndex((item) => item.checked),
             focus: focused === document.body || focused === null ? null
                 : focused.type === 'radio' ? `item ${items.indexOf(focused)}`
-                : focused.closest('#Languages') ? `language ${focused.lang}` : focused.id,
+                : focused.closest('#Languages a') ? `language ${focused.lang}` : focused.id,
             announcement: document.getElementById('Announcements').textContent.trim(),
         };
     });

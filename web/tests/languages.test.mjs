@@ -1,101 +1,113 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page in Slovak or English: Slovak unless a language is chosen, whatever
-// the browser's own; ?lang= or the language links choose, and the choice is
-// kept for the next visit, offline too; an English page shows and says no
-// Slovak word; every guidance line and label fits in both languages.
+// The page in every language of the catalogs: Slovak unless a language is
+// chosen, whatever the browser's own; ?lang= or the language switch chooses,
+// and the choice is kept for the next visit, offline too; a page in one
+// language shows and says none of another's texts; the switch serves the
+// keyboard, touch and screen readers on a phone and a desktop; every guidance
+// line and label fits its place in every language.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { launchBrowser, openDrill, windowState } from './harness.mjs';
-import { paste, useDrill } from './common.mjs';
+import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
+import { pageFacts, paste, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
-const facts = JSON.parse(readFileSync(process.env.VELORIM_LAYOUT, 'utf8'));
+const facts = pageFacts();
+const [own] = facts.languages;
 
-// Letters and words of Slovak that no English text has.
-const slovak = /[áäčďéíĺľňóôŕšťúýž]|\b(Odčítaj|napíš|sústav\w*|rádu|Výsledkom|Nový|príklad|mínus|Pokyny|Autori|Jazyk)\b/i;
+const languageOf = (page) => page.evaluate(() => document.documentElement.lang);
 
-// Everything the page shows or says, but for the link that names Slovak in Slovak.
+// Everything the page shows or says but the language switch, which names every
+// language in itself.
 const everyText = (page) => page.evaluate(() => {
     const texts = [document.title, document.querySelector('meta[name="description"]').content,
-                   document.getElementById('Memo1').value];
+                   ...document.getElementById('Memo1').value.split('\n')];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
         const element = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
-        if (element.closest('[lang="sk"]') && element.closest('#Languages'))
+        if (element.closest('#Languages ul'))
             continue;
         if (node.nodeType === Node.TEXT_NODE)
-            texts.push(node.textContent);
+            texts.push(node.textContent.trim());
         else
-            texts.push(node.getAttribute('aria-label') ?? '', node.getAttribute('alt') ?? '', node.value ?? '');
+            texts.push(node.getAttribute('aria-label') ?? '', node.value ?? '');
     }
-    return texts.filter((text) => text.trim() !== '');
+    return texts.filter((text) => text !== '');
 });
 
-const assertNoSlovak = async (page, when) => {
-    const found = (await everyText(page)).filter((text) => slovak.test(text));
-    assert.deepEqual(found, [], `Slovak ${when}`);
-};
+// The texts of the other languages that this one words differently.
+function othersTexts(language) {
+    const own = new Set(language.texts.map(([, , text]) => text));
+    return new Set(facts.languages.filter((other) => other !== language)
+        .flatMap((other) => other.texts.map(([, , text]) => text)).filter((text) => !own.has(text)));
+}
 
-const languageOf = (page) => page.evaluate(() => document.documentElement.lang);
+async function assertOnlyItsOwnTexts(page, language, when) {
+    const foreign = othersTexts(language);
+    assert.deepEqual((await everyText(page)).filter((text) => foreign.has(text)), [], `another language's text ${when}`);
+}
 
 test('Slovak in a browser whose own language is English', async (t) => {
     const chromium = await launchBrowser(['--lang=en-US', '--accept-lang=en-US,en']);
     t.after(() => chromium.close());
     const { page, problems } = await openDrill(chromium.browser, drill.server.url);
     assert.match(await page.evaluate(() => navigator.language), /^en/);
-    assert.equal(await languageOf(page), 'sk');
-    assert.equal(await page.title(), facts.title);
-    assert.equal(await page.$eval('#RadioGroup1 legend', (legend) => legend.textContent), 'Číselná sústava');
+    assert.equal(await languageOf(page), own.code);
+    assert.equal(await page.title(), own.title);
     assert.deepEqual(problems, []);
 });
 
-test('?lang=en: a whole exercise in English, with wrong, rejected and right digits', async (t) => {
-    const page = await drill.open(t, { search: '?lang=en' });
-    assert.equal(await languageOf(page), 'en');
-    assert.equal(await page.$eval('#RadioGroup1 legend', (legend) => legend.textContent), 'Numeral system');
-    await assertNoSlovak(page, 'on opening');
-    let state = await windowState(page);
-    const exercise = exerciseOf(state, 'en');
-    assert.equal(state.announcement, exercise.heard.newExercise);
-    for (let order = 0; order < 4; ++order) {
-        await page.click(`#Edit${12 - order}`);
-        await page.keyboard.type(wrongDigit(exercise, order));
-        assert.equal((await windowState(page)).announcement, exercise.heard.wrong[order]);
-        await page.keyboard.type('x');
-        assert.equal((await windowState(page)).announcement, exercise.heard.rejected);
-        await paste(page, '12');
-        await assertNoSlovak(page, `after the wrong and rejected input of order ${order}`);
-        await page.keyboard.type(String(exercise.digits[order]));
-        state = await windowState(page);
-        if (order < 3)
-            assert.equal(state.announcement, exercise.heard.right[order]);
-        await assertNoSlovak(page, `after the right digit of order ${order}`);
-    }
-    assert.equal(state.announcement, exerciseOf(state, 'en').heard.newExercise);
-});
+for (const language of facts.languages) {
+    test(`?lang=${language.code}: a whole exercise, with wrong, rejected and right digits`, async (t) => {
+        const page = await drill.open(t, { search: `?lang=${language.code}` });
+        assert.equal(await languageOf(page), language.code);
+        await assertOnlyItsOwnTexts(page, language, 'on opening');
+        let state = await windowState(page);
+        const exercise = exerciseOf(state, language.code);
+        assert.equal(state.announcement, exercise.heard.newExercise);
+        for (let order = 0; order < 4; ++order) {
+            await page.click(`#Edit${12 - order}`);
+            assert.equal((await windowState(page)).announcement, exercise.heard.entering[order]);
+            await page.keyboard.type(wrongDigit(exercise, order));
+            state = await windowState(page);
+            assert.equal(state.announcement, exercise.heard.wrong[order]);
+            assert.deepEqual(state.lines.slice(1, 5), [...exercise.instructionLines[order],
+                                                       exercise.borrowInLines[order], exercise.workedSteps[order]]);
+            await page.keyboard.type('x');
+            assert.equal((await windowState(page)).announcement, exercise.heard.rejected);
+            await paste(page, '12');
+            assert.equal((await windowState(page)).lines[4], exercise.rangeHint);
+            await assertOnlyItsOwnTexts(page, language, `after the wrong and rejected input of order ${order}`);
+            await page.keyboard.type(String(exercise.digits[order]));
+            state = await windowState(page);
+            if (order < 3)
+                assert.equal(state.announcement, exercise.heard.right[order]);
+        }
+        assert.equal(state.announcement, exerciseOf(state, language.code).heard.newExercise);
+    });
+}
 
-test('the choice is kept for the next visit, offline too, and ?lang=sk brings Slovak back', async (t) => {
-    const english = await drill.open(t, { search: '?lang=en' });
-    await english.waitForFunction(() => navigator.serviceWorker.controller !== null);
+test('the choice is kept for the next visit, offline too, and ?lang= of another language changes it', async (t) => {
+    const other = facts.languages.at(-1);
+    const chosen = await drill.open(t, { search: `?lang=${other.code}` });
+    await chosen.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const again = await drill.open(t);
-    assert.equal(await languageOf(again), 'en');
+    assert.equal(await languageOf(again), other.code);
     await again.setOfflineMode(true);
     await again.reload({ waitUntil: 'load' });
-    await again.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    assert.equal(await languageOf(again), 'en');
-    await assertNoSlovak(again, 'offline');
+    await waitForExercise(again);
+    assert.equal(await languageOf(again), other.code);
+    await assertOnlyItsOwnTexts(again, other, 'offline');
     await again.setOfflineMode(false);
 
     // A language the page does not have changes nothing.
-    assert.equal(await languageOf(await drill.open(t, { search: '?lang=xx' })), 'en');
-    const slovakAgain = await drill.open(t, { search: '?lang=sk' });
-    assert.equal(await languageOf(slovakAgain), 'sk');
-    assert.equal((await windowState(slovakAgain)).lines[1], 'Odčítaj číslice rádu jednotiek');
-    assert.equal(await languageOf(await drill.open(t)), 'sk');
-    assert.equal(await languageOf(await drill.open(t, { search: '?lang=' })), 'sk');
+    for (const search of ['?lang=xx', '?lang=', '?lang=SK', '?lang=%3Cb%3E'])
+        assert.equal(await languageOf(await drill.open(t, { search })), other.code, search);
+    const ownAgain = await drill.open(t, { search: `?lang=${own.code}` });
+    assert.equal(await languageOf(ownAgain), own.code);
+    assert.equal((await windowState(ownAgain)).lines[1], own.firstInstruction[0]);
+    assert.equal(await languageOf(await drill.open(t)), own.code);
 });
 
 // Leaving a page cuts short what the browser still fetches for it, such as the
@@ -107,36 +119,64 @@ async function openToLeave(t, options) {
     return opened;
 }
 
-test('the language links: each language named in itself, by keyboard, by touch and for screen readers', async (t) => {
-    const { page, problems } = await openToLeave(t);
-    const links = await page.$$eval('#Languages a', (anchors) => anchors.map((a) => ({
-        text: a.textContent, lang: a.lang, current: a.getAttribute('aria-current'),
-    })));
-    assert.deepEqual(links, [{ text: 'Slovenčina', lang: 'sk', current: 'true' },
-                             { text: 'English', lang: 'en', current: null }]);
-    const nav = await page.accessibility.snapshot({ root: await page.$('#Languages'), interestingOnly: false });
-    assert.equal(nav.name, 'Jazyk');
-    // Tab reaches the links after the guidance panel (the order is tested with the others).
+test('the language switch: each language named in itself, by keyboard and for screen readers', async (t) => {
+    const { page, problems } = await openToLeave(t, { search: `?lang=${own.code}` });
+    const switchNode = await page.accessibility.snapshot({ root: await page.$('#LanguageSwitch'), interestingOnly: false });
+    assert.equal(switchNode.name, own.texts.find(([element]) => element === 'LanguageSwitch')[2]);
+    // Closed, the switch alone is in the tab order after the guidance panel.
     await page.focus('#Memo1');
     await page.keyboard.press('Tab');
-    await page.keyboard.press('Tab');
-    assert.equal((await windowState(page)).focus, 'language en');
+    assert.equal((await windowState(page)).focus, 'LanguageSwitch');
+    await page.keyboard.press('Enter');
+    const links = await page.$$eval('#Languages a', (anchors) => anchors.map((a) => ({
+        name: a.textContent, lang: a.lang, shown: a.checkVisibility(),
+    })));
+    assert.deepEqual(links, facts.languages.map((language) => ({ name: language.name, lang: language.code, shown: true })));
+    for (const language of facts.languages) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#Languages a[lang="${language.code}"]`) });
+        assert.equal(node.name, language.name);
+    }
+    const target = facts.languages[1];
+    for (let i = 0; i <= facts.languages.indexOf(target); ++i)
+        await page.keyboard.press('Tab');
+    assert.equal((await windowState(page)).focus, `language ${target.code}`);
     assert.deepEqual(problems, []);
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
-    await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    assert.equal(await languageOf(page), 'en');
-
-    const touch = await openToLeave(t, { width: 390, height: 844, touch: true });
-    const link = await touch.page.$('#Languages a[lang="sk"]');
-    assert.deepEqual(touch.problems, []);
-    await Promise.all([touch.page.waitForNavigation(), link.tap()]);
-    await touch.page.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    assert.equal(await languageOf(touch.page), 'sk');
+    await waitForExercise(page);
+    assert.equal(await languageOf(page), target.code);
 });
 
-for (const language of Object.keys(facts.panelLines)) {
-    test(`every guidance line and every label fits its place in ${language}`, async (t) => {
-        const page = await drill.open(t, { width: 1280, height: 800, search: `?lang=${language}` });
+// A phone upright, the narrowest, and the window's arrangement: the open list
+// stays on the screen whole, and every language can be tapped or clicked.
+for (const screen of [{ width: 320, height: 568, touch: true }, { width: 1280, height: 800 }]) {
+    test(`the language switch, open, fits ${screen.width} × ${screen.height} with every language`, async (t) => {
+        const { page } = await openToLeave(t, { ...screen, search: `?lang=${own.code}` });
+        if (screen.touch)
+            await tap(page, '#LanguageSwitch');
+        else
+            await page.click('#LanguageSwitch');
+        const outside = await page.$$eval('#LanguageSwitch, #Languages a', (elements) => elements.filter((element) => {
+            const r = element.getBoundingClientRect();
+            return r.width === 0 || r.left < 0 || r.right > innerWidth || r.top + scrollY < 0 ||
+                element.scrollWidth > element.clientWidth;
+        }).map((element) => element.textContent));
+        assert.deepEqual(outside, []);
+        const target = facts.languages.at(-1);
+        if (screen.touch) {
+            await Promise.all([page.waitForNavigation(), tap(page, `#Languages a[lang="${target.code}"]`)]);
+        } else {
+            await Promise.all([page.waitForNavigation(), page.click(`#Languages a[lang="${target.code}"]`)]);
+        }
+        await waitForExercise(page);
+        assert.equal(await languageOf(page), target.code);
+    });
+}
+
+for (const language of facts.languages) {
+    test(`every guidance line and every label fits its place in ${language.code}`, async (t) => {
+        const page = await drill.open(t, { width: 1280, height: 800, search: `?lang=${language.code}` });
+        const panelLines = language.placed.filter((placed) => placed.place === 'one line of the guidance panel')
+            .map((placed) => placed.text);
         const tooWide = await page.evaluate((lines) => {
             const memo = document.getElementById('Memo1');
             const style = getComputedStyle(memo);
@@ -144,9 +184,9 @@ for (const language of Object.keys(facts.panelLines)) {
             context.font = `${style.fontSize} ${style.fontFamily}`;
             const room = memo.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
             return lines.filter((line) => context.measureText(line).width > room);
-        }, facts.panelLines[language]);
+        }, panelLines);
         assert.deepEqual(tooWide, []);
-        const overflowing = await page.$$eval('#RadioGroup1 label, #RadioGroup1 legend, #Label3, #Image1, #Languages a',
+        const overflowing = await page.$$eval('#RadioGroup1 label, #RadioGroup1 legend, #Label3, #Image1, #LanguageSwitch',
                                               (elements) => elements.filter((e) => e.scrollWidth > e.clientWidth)
                                                   .map((e) => e.textContent));
         assert.deepEqual(overflowing, []);

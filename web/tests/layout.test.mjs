@@ -9,15 +9,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { useDrill } from './common.mjs';
+import { pageFacts, useDrill } from './common.mjs';
 
 const drill = useDrill();
 
-// The window's places, from its layout table (print_layout --json), which
-// the page must follow in CSS pixels.
-const layoutFile = process.env.VELORIM_LAYOUT;
-assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s layout in JSON (print_layout --json writes it)');
-const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+// The window's places, from its layout table, which the page must follow in CSS pixels.
+const facts = pageFacts();
+const layout = facts.places;
 const expected = {};
 for (const id of ['Form1', 'Image1', 'RadioGroup1', 'Label1', 'Label2', 'Memo1'])
     expected[id] = layout[id];
@@ -43,7 +41,7 @@ const boundingBoxes = (page, scale) => page.evaluate((scale) => {
 }, scale);
 
 // At the browser's default font size, the window's 11-pixel texts at 12 CSS pixels.
-const defaultScale = 12 / 11;
+const defaultScale = facts.windowScale;
 
 for (const deviceScaleFactor of [1, 2]) {
     test(`where it fits, every control at the window's place and size, at scale factor ${deviceScaleFactor}`,
@@ -70,9 +68,9 @@ for (const deviceScaleFactor of [1, 2]) {
 // On a large screen or a projector the window's arrangement grows as a whole,
 // and it follows the reader's font size.
 for (const { width, height, fontSize, scale } of [
-    { width: 1920, height: 1080, fontSize: 16, scale: 1080 * 1.6 / 1280 * 12 / 11 },
-    { width: 3840, height: 2160, fontSize: 16, scale: 1.75 * 12 / 11 },
-    { width: 1280, height: 800, fontSize: 20, scale: 20 / 16 * 12 / 11 },
+    { width: 1920, height: 1080, fontSize: 16, scale: 1080 * 1.6 / 1280 * defaultScale },
+    { width: 3840, height: 2160, fontSize: 16, scale: 1.75 * defaultScale },
+    { width: 1280, height: 800, fontSize: 20, scale: 20 / 16 * defaultScale },
 ]) {
     test(`at ${width} x ${height} with ${fontSize} px text, the window's places ${scale.toFixed(3)} times`,
          async (t) => {

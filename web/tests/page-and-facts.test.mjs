@@ -1,46 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page shows what the shared facts say, as the window does: its title,
-// every control's name and text, the base items and the starting state, all
-// read from print_layout --json, which prints them from the facts.
+// Each language's page shows what the shared facts say, as the window does:
+// every text of the page's one table of texts on its element, the names that
+// screen readers give, the manifest, the language switch and the starting
+// state, all read from the facts that the web build writes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { useDrill } from './common.mjs';
+import { pageFacts, useDrill } from './common.mjs';
 
 const drill = useDrill();
-const layoutFile = process.env.VELORIM_LAYOUT;
-assert.ok(layoutFile, 'VELORIM_LAYOUT names the window\'s facts in JSON (web/tests/run.sh writes it)');
-const facts = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const facts = pageFacts();
 
-// On a touch screen, where every control shows, the digit keys too.
-test('the page shows the texts of the shared facts', async (t) => {
-    const page = await drill.open(t, { width: 390, height: 844, touch: true });
-    assert.equal(await page.title(), facts.title);
-    assert.equal(await page.$eval('meta[name="description"]', (meta) => meta.content), facts.description);
-    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
-    assert.deepEqual([manifest.name, manifest.short_name, manifest.description],
-                     [facts.title, facts.name, facts.description]);
-
-    for (const [key, expected] of Object.entries(facts)) {
-        const [id, what] = key.split('.');
-        if (what === 'name') {
-            const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
-            assert.equal(node.name, expected, key);
-        } else if (what === 'text') {
-            assert.equal(await page.$eval(`#${id}`, (element) => element.textContent), expected, key);
+for (const language of facts.languages) {
+    // On a touch screen, where every control shows, the digit keys too.
+    test(`the ${language.code} page shows its texts from the shared facts`, async (t) => {
+        const page = await drill.open(t, { width: 390, height: 844, touch: true, search: `?lang=${language.code}` });
+        assert.equal(new URL(page.url()).pathname.split('/').pop() || 'index.html', language.page);
+        assert.equal(await page.$eval('html', (html) => html.lang), language.code);
+        assert.equal(await page.title(), language.title);
+        for (const [element, attribute, text] of language.texts) {
+            const shown = await page.$eval(`#${element}`, (node, name) => (name ? node.getAttribute(name) : node.textContent),
+                                           attribute);
+            assert.equal(shown, text, `${element} ${attribute || 'text'}`);
+            if (attribute === 'aria-label') {
+                const node = await page.accessibility.snapshot({ root: await page.$(`#${element}`), interestingOnly: false });
+                assert.equal(node.name, text, `what a screen reader calls ${element}`);
+            }
         }
-    }
-    assert.deepEqual(await page.$$eval('#RadioGroup1 label', (labels) => labels.map((label) => label.textContent)),
-                     facts.items);
-});
+        const manifest = await page.evaluate(async () =>
+            (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+        assert.deepEqual([manifest.name, manifest.short_name, manifest.description, manifest.lang],
+                         [language.title, language.programName, language.description, language.code]);
 
-test('the page starts in the starting state of the shared facts', async (t) => {
-    const page = await drill.open(t);
+        const links = await page.$$eval('#Languages a', (anchors) => anchors.map((a) => ({
+            name: a.textContent, lang: a.lang, hreflang: a.hreflang, current: a.getAttribute('aria-current'),
+        })));
+        assert.deepEqual(links, facts.languages.map((other) => ({
+            name: other.name, lang: other.code, hreflang: other.code,
+            current: other.code === language.code ? 'page' : 'false',
+        })));
+    });
+}
+
+test('the page starts in the starting state of the shared facts, the first instruction written in', async (t) => {
+    const page = await drill.open(t, { search: `?lang=${facts.languages[0].code}` });
     const start = await page.evaluate(() => ({
         item: [...document.querySelectorAll('#RadioGroup1 input')].findIndex((item) => item.checked),
         enabled: [...document.querySelectorAll('.box')].map((box) => !box.disabled),
-        lines: document.getElementById('Memo1').value.split('\n').length,
+        lines: document.getElementById('Memo1').value.split('\n'),
     }));
-    assert.deepEqual(start, { item: facts.startItem, enabled: facts.enabledAtStart, lines: facts.guidanceLines });
+    const [own] = facts.languages;
+    const lines = Array(facts.guidanceLines).fill('');
+    [lines[1], lines[2]] = own.firstInstruction;
+    assert.deepEqual(start, { item: facts.startItem, enabled: facts.enabledAtStart, lines });
+});
+
+test('the page as served, before its script runs, already shows the first instruction', async (t) => {
+    const page = await drill.open(t);
+    const html = await page.evaluate(async () => (await fetch('index.html', { cache: 'no-store' })).text());
+    const [own] = facts.languages;
+    const served = await page.evaluate((text) => new DOMParser().parseFromString(text, 'text/html')
+        .getElementById('Memo1').value.split('\n').slice(0, 3), html);
+    assert.deepEqual(served, ['', ...own.firstInstruction]);
 });

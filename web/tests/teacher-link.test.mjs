@@ -43,6 +43,7 @@ test('another base chosen on the page is the learner\'s; a change of language ke
     const page = await drill.open(t, { search: '?base=3' });
     await page.click('#RadioGroup1 label:nth-of-type(9)');
     assert.equal(exerciseOf(await windowState(page)).base, 10);
+    await page.click('#LanguageSwitch');
     await Promise.all([page.waitForNavigation(), page.click('#Languages a[lang="en"]')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     const state = await windowState(page);

@@ -88,7 +88,11 @@ for (const base of [2, 5, 10]) {
                 assert.equal(state.boxes[12 - order].text, String(exercise.digits[order]), 'the right digit stays');
                 assertOrderActive(state, exercise, order + 1);
                 assert.equal(state.announcement, exercise.heard.right[order]);
+                // Entering the next box says its column's instruction again.
                 await page.click(`#Edit${11 - order}`);
+                ++keys;
+                assert.equal((await windowState(page)).announcement, exercise.heard.entering[order + 1]);
+                assert.equal(await announced(), keys, 'entering the box is told once');
             }
         }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's web app manifest: the drill under the window's name, its icons,
-// and pictures of it on a phone and on a desktop for the browser's offer to
-// install it.
+// The page's web app manifest in its language: the drill under the window's
+// name, its icons, and pictures of it on a phone and on a desktop for the
+// browser's offer to install it. Every language's page is the same app, which
+// opens at the site's address and so in the language chosen last.
 
-#include "JsonString.h"
+#include "Json.h"
+#include "Languages.h"
+#include "LayoutTable.h"
 #include "PageWriter.h"
 #include "Texts.h"
 
@@ -19,12 +22,12 @@ void WriteManifest()
     "name": %s,
     "short_name": %s,
     "description": %s,
-    "lang": "sk",
+    "lang": %s,
     "start_url": "./",
     "scope": "./",
     "display": "standalone",
-    "background_color": "#f0f0f0",
-    "theme_color": "#f0f0f0",
+    "background_color": %s,
+    "theme_color": %s,
     "icons": [
         { "src": "velorim.png", "sizes": "32x32", "type": "image/png" },
         { "src": "velorim-192.png", "sizes": "192x192", "type": "image/png" },
@@ -38,7 +41,8 @@ void WriteManifest()
 }
 )",
                 JsonString(texts::PageTitle()).c_str(), JsonString(texts::WindowCaption()).c_str(),
-                JsonString(texts::PageDescription()).c_str());
+                JsonString(texts::PageDescription()).c_str(), JsonString(texts::Language()).c_str(),
+                JsonString(layout::kFaceColour).c_str(), JsonString(layout::kFaceColour).c_str());
 }
 
 } // namespace velorim::page

@@ -1,66 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's own texts in every language, for its script to show the one
-// chosen; the page is written in Slovak.
+#include "PageTexts.h"
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
-#include "JsonString.h"
-#include "Languages.h"
-#include "PageWriter.h"
 #include "Texts.h"
 
-#include <cstdio>
-#include <string>
-
 namespace velorim::page {
-namespace {
 
-void Entry(const char *key, std::string_view text)
+std::vector<PageText> PageTexts()
 {
-    std::printf("        %s: %s,\n", key, JsonString(text).c_str());
-}
-
-void WriteTextsOfLanguage()
-{
-    Entry("title", texts::PageTitle());
-    Entry("description", texts::PageDescription());
-    Entry("banner", texts::BannerSentence());
-    Entry("selector", texts::SelectorCaption());
-    Entry("credits", texts::Credits());
-    Entry("languages", texts::LanguageSwitchName());
-    Entry("digitPad", texts::DigitPadName());
-    std::printf("        names: {\n");
-    for (int box = kFirstBox; box <= kLastBox; ++box) {
-        const std::string id = "Edit" + std::to_string(box);
-        std::printf("    ");
-        Entry(id.c_str(), texts::BoxName(RowOfBox(box), OrderOfBox(box)));
-    }
-    std::printf("    ");
-    Entry("Label1", texts::MinusSignName());
-    std::printf("    ");
-    Entry("Label2", texts::RuleName());
-    std::printf("    ");
-    Entry("Memo1", texts::GuidancePanelName());
-    std::printf("        },\n        items: [");
+    std::vector<PageText> texts{
+        {"Title", "", std::string(texts::PageTitle())},
+        {"Description", "content", std::string(texts::PageDescription())},
+        {"Image1", "", std::string(texts::BannerSentence())},
+        {"RadioGroup1Caption", "", std::string(texts::SelectorCaption())},
+        {"Label1", "aria-label", std::string(texts::MinusSignName())},
+        {"Label2", "aria-label", std::string(texts::RuleName())},
+        {"DigitPad", "aria-label", std::string(texts::DigitPadName())},
+        {"Memo1", "aria-label", std::string(texts::GuidancePanelName())},
+        {"Label3", "", std::string(texts::Credits())},
+        {"LanguageSwitch", "", texts::LanguageSwitch()},
+    };
     for (int item = 0; item < kBaseItems; ++item)
-        std::printf("%s%s", item > 0 ? ", " : "", JsonString(texts::BaseName(item)).c_str());
-    std::printf("],\n");
-}
-
-} // namespace
-
-void WritePageTexts()
-{
-    std::printf("const kPageTexts = {\n");
-    for (std::string_view language : texts::Languages()) {
-        texts::SetLanguage(language);
-        std::printf("    %s: {\n", JsonString(language).c_str());
-        WriteTextsOfLanguage();
-        std::printf("    },\n");
-    }
-    std::printf("};\n\n");
-    texts::SetLanguage(texts::kOwnLanguage);
+        texts.push_back({"RadioGroup1Item" + std::to_string(item), "", std::string(texts::BaseName(item))});
+    for (int box = kFirstBox; box <= kLastBox; ++box)
+        texts.push_back({"Edit" + std::to_string(box), "aria-label", texts::BoxName(RowOfBox(box), OrderOfBox(box))});
+    return texts;
 }
 
 } // namespace velorim::page

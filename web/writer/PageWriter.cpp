@@ -1,55 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes one part of the web page from the shared facts; run under node when
-// the page is built:  page_writer html | css | js | manifest
+// Writes one part of the web site from the shared facts; run under node when
+// the site is built:
+//   page_writer languages                the languages, one a line
+//   page_writer page LANGUAGE TEMPLATE   the page in a language
+//   page_writer manifest LANGUAGE        its web app manifest
+//   page_writer style TEMPLATE           the style sheet
+//   page_writer facts                    what the tests check the pages against
 
 #include "PageWriter.h"
+#include "PageTexts.h"
+#include "PageValues.h"
+
+#include "Languages.h"
 
 #include <cstdio>
-#include <string_view>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace velorim::page {
 
-std::string HtmlEscaped(std::string_view text)
+void WritePage(std::string_view pageTemplate)
 {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+    std::fputs(PutTexts(Fill(pageTemplate, PageValues()), PageTexts()).c_str(), stdout);
 }
 
 } // namespace velorim::page
 
+namespace {
+
+std::string Contents(const char *path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        velorim::page::Fail(std::string("cannot read ") + path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void UseLanguage(const char *language)
+{
+    if (!velorim::texts::SetLanguage(language))
+        velorim::page::Fail(std::string("there is no catalog of ") + language);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     using namespace velorim::page;
-    const std::string_view part = argc == 2 ? argv[1] : "";
-    if (part == "html")
-        WriteHtml();
-    else if (part == "css")
-        WritePlacesCss();
-    else if (part == "js")
-        WriteScriptConstants();
-    else if (part == "manifest")
+    const std::string_view part = argc > 1 ? argv[1] : "";
+    if (part == "languages" && argc == 2) {
+        for (std::string_view language : velorim::texts::Languages())
+            std::printf("%.*s\n", static_cast<int>(language.size()), language.data());
+    } else if (part == "page" && argc == 4) {
+        UseLanguage(argv[2]);
+        WritePage(Contents(argv[3]));
+    } else if (part == "manifest" && argc == 3) {
+        UseLanguage(argv[2]);
         WriteManifest();
-    else {
-        std::fprintf(stderr, "usage: page_writer html | css | js | manifest\n");
+    } else if (part == "style" && argc == 3) {
+        WriteStyleSheet(Contents(argv[2]));
+    } else if (part == "facts" && argc == 2) {
+        WritePageFacts();
+    } else {
+        std::fprintf(stderr, "usage: page_writer languages | page LANGUAGE TEMPLATE | manifest LANGUAGE | "
+                             "style TEMPLATE | facts\n");
         return 2;
     }
     return 0;

@@ -2,20 +2,16 @@
 
 #pragma once
 
-#include <string>
 #include <string_view>
 
-// The parts of the web page that are written from the shared facts when the
-// page is built, each to standard output.
+// The parts of the web site that are written from the shared facts when it is
+// built, each to standard output, in the current language.
 namespace velorim::page {
 
-void WriteHtml();
-void WritePlacesCss();
-void WriteScriptConstants();
-void WritePageTexts();
+void WritePage(std::string_view pageTemplate);
+void WriteStyleSheet(std::string_view styleTemplate);
 void WriteManifest();
-
-// `text` safe inside an HTML element or a quoted attribute.
-std::string HtmlEscaped(std::string_view text);
+// What the tests hold the page against, in every language, as JSON.
+void WritePageFacts();
 
 } // namespace velorim::page

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The numbers of the window's places and character heights, from its layout
-// table, as custom properties that web/page/velorim.css arranges the window's
-// controls with, so that the page keeps no copy of them.
+// The page's style sheet: its template filled with the numbers that no custom
+// property can carry, followed by the window's places and character heights
+// from its layout table as custom properties, which the style sheet arranges
+// the window's controls with, so that the page keeps no copy of them.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
 #include "GuidanceLines.h"
 #include "LayoutTable.h"
+#include "PageScale.h"
 #include "PageWriter.h"
+#include "Template.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace velorim::page {
@@ -21,9 +25,8 @@ using namespace velorim::layout;
 // contents inside the frame, where the window counts from the outer edge.
 constexpr int kSelectorFrameWidth = 2;
 
-// The page's smallest text, at the browser's default font size of 16 px:
-// the window's own texts are drawn this high, and all else in proportion.
-constexpr double kLeastTextRem = 0.75;
+// Room beside the window's arrangement for a scroll bar.
+constexpr int kScrollBarPx = 15;
 
 void PrintPlace(const char *selector, Rect rect)
 {
@@ -31,16 +34,17 @@ void PrintPlace(const char *selector, Rect rect)
                 rect.height);
 }
 
-} // namespace
-
-void WritePlacesCss()
+void PrintPlaces()
 {
     std::printf("\n/* Written from the window's layout table when the page is built. */\n");
-    std::printf(":root { --least-px: calc(%grem / %d); --orders: %d; --panel-lines: %d; }\n", kLeastTextRem,
-                kWindowFontHeight, kOrders, kFeedbackLine + 1);
+    std::printf(":root { --face: %s; --least-px: calc(%grem / %d); --least-scale: calc(%d / %d); --orders: %d; "
+                "--panel-lines: %d; }\n",
+                kFaceColour, kLeastTextPx / kDefaultFontPx, kWindowFontHeight, kLeastTextPx, kWindowFontHeight, kOrders,
+                kFeedbackLine + 1);
     std::printf("#Form1 { --window-width: %d; --window-height: %d; --window-font: %d; --box-font: %d; "
-                "--minus-font: %d; }\n",
-                kClientSize.width, kClientSize.height, kWindowFontHeight, kBoxFontHeight, kMinusFontHeight);
+                "--minus-font: %d; --banner-left: %d; --banner-font: %d; }\n",
+                kClientSize.width, kClientSize.height, kWindowFontHeight, kBoxFontHeight, kMinusFontHeight,
+                kBannerLettering.left, kBannerTextHeight);
     // In one column, the minus sign's grid column comes first, then the orders from the highest.
     for (int order = 0; order < kOrders; ++order)
         std::printf(".order-%d { grid-column: %d; }\n", order, kOrders + 2 - order);
@@ -53,8 +57,8 @@ void WritePlacesCss()
         Rect item = ItemRect(index);
         item.left -= kSelectorFrameWidth;
         item.top -= kSelectorFrameWidth;
-        char selector[64];
-        std::snprintf(selector, sizeof selector, "#RadioGroup1 label:nth-of-type(%d)", index + 1);
+        char selector[32];
+        std::snprintf(selector, sizeof selector, "#RadioGroup1Item%d", index);
         PrintPlace(selector, item);
     }
 
@@ -69,6 +73,19 @@ void WritePlacesCss()
     std::printf("#Label3 { --left: %d; --top: %d; }\n", kLabel3Position.x, kLabel3Position.y);
     PrintPlace("#Memo1", kMemo1);
     PrintPlace("#Languages", kLanguageSwitch);
+}
+
+} // namespace
+
+void WriteStyleSheet(std::string_view styleTemplate)
+{
+    // The window's width at the page's least scale, in the reader's em.
+    const double windowFits =
+        (kClientSize.width * double(kLeastTextPx) / kWindowFontHeight + kScrollBarPx) / kDefaultFontPx;
+    Values values;
+    values.fields["windowFits"] = std::to_string(static_cast<int>(std::ceil(windowFits))) + "em";
+    std::fputs(Fill(styleTemplate, values).c_str(), stdout);
+    PrintPlaces();
 }
 
 } // namespace velorim::page

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PageValues.h"
+
+#include "BaseSelection.h"
+#include "Catalogs.h"
+#include "DrillEvents.h"
+#include "GuidanceLines.h"
+#include "Languages.h"
+#include "StartingState.h"
+#include "Texts.h"
+
+#include <array>
+#include <span>
+
+namespace velorim::page {
+namespace {
+
+// The guidance panel as the drill writes it when the page opens, before it
+// draws the first exercise: those lines do not depend on the exercise.
+class StartUpPanel final : public ExerciseView {
+public:
+    std::array<std::string, kGuidanceLines> lines;
+
+    void SetText(int, std::string_view) override {}
+    std::string Text(int) const override { return {}; }
+    void SetEnabled(int, bool) override {}
+    void SetLine(int line, std::string_view text) override { lines.at(static_cast<std::size_t>(line)) = text; }
+    int ItemIndex() const override { return kStartUpItem; }
+};
+
+class NoRandom final : public RandomSource {
+public:
+    void SeedFromClock() override {}
+    std::int32_t Below(std::int32_t) override { return 0; }
+};
+
+std::string PanelText()
+{
+    ExerciseState state;
+    StartUpPanel panel;
+    NoRandom random;
+    DrillEvents(state, panel, random).Start();
+    std::string text;
+    for (const std::string &line : panel.lines)
+        text += (&line == panel.lines.data() ? "" : "\n") + line;
+    return text;
+}
+
+std::vector<Fields> BoxesOfRow(Row row)
+{
+    std::vector<Fields> boxes;
+    for (int order = kOrders - 1; order >= 0; --order) {
+        const int box = BoxAt(row, order);
+        boxes.push_back({{"box", std::to_string(box)},
+                         {"order", std::to_string(order)},
+                         {"disabled", EnabledAtStart(box) ? "" : " disabled"}});
+    }
+    return boxes;
+}
+
+std::string Base64(std::span<const std::uint8_t> bytes)
+{
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string encoded;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const std::uint32_t group = std::uint32_t{bytes[i]} << 16 | (left > 1 ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+                                    (left > 2 ? std::uint32_t{bytes[i + 2]} : 0);
+        for (std::size_t digit = 0; digit < 4; ++digit)
+            encoded += digit <= left ? kDigits[(group >> (18 - 6 * digit)) & 63] : '=';
+    }
+    return encoded;
+}
+
+} // namespace
+
+std::string PageFile(std::string_view language)
+{
+    return language == texts::kOwnLanguage ? "index.html" : std::string(language) + ".html";
+}
+
+std::string ManifestFile(std::string_view language)
+{
+    return language == texts::kOwnLanguage ? "manifest.webmanifest"
+                                           : "manifest." + std::string(language) + ".webmanifest";
+}
+
+Values PageValues()
+{
+    const std::string language(texts::Language());
+    Values values;
+    const std::string panel = PanelText();
+    values.fields = {
+        {"language", language},
+        {"manifest", ManifestFile(language)},
+        {"minusSign", std::string(texts::MinusSign())},
+        {"guidanceLines", std::to_string(kGuidanceLines)},
+        {"panel", panel},
+        // The unseen copy that gives the panel its height in one column holds the written lines alone.
+        {"panelHeight", panel.substr(0, panel.find_last_not_of('\n') + 1) + "\n"},
+    };
+    values.lists["minuendBoxes"] = BoxesOfRow(Row::Minuend);
+    values.lists["subtrahendBoxes"] = BoxesOfRow(Row::Subtrahend);
+    values.lists["answerBoxes"] = BoxesOfRow(Row::Answer);
+    for (int item = 0; item < kBaseItems; ++item) {
+        values.lists["baseItems"].push_back({{"item", std::to_string(item)},
+                                             {"base", std::to_string(BaseOfItem(item))},
+                                             {"checked", item == kStartUpItem ? " checked" : ""}});
+    }
+    // A key for every digit of the largest base.
+    for (int digit = 0; digit < BaseOfItem(kBaseItems - 1); ++digit)
+        values.lists["digitKeys"].push_back({{"digit", std::to_string(digit)}});
+    for (std::string_view other : texts::Languages()) {
+        texts::SetLanguage(other);
+        values.lists["languages"].push_back({{"code", std::string(other)},
+                                             {"href", PageFile(other) + "?lang=" + std::string(other)},
+                                             {"name", std::string(texts::LanguageName())},
+                                             {"current", other == language ? "page" : "false"}});
+    }
+    texts::SetLanguage(language);
+    values.lists["catalog"] = {};
+    for (const texts::Catalog &catalog : texts::Catalogs()) {
+        if (catalog.Language() == language)
+            values.lists["catalog"].push_back({{"bytes", Base64(catalog.Bytes())}});
+    }
+    return values;
+}
+
+} // namespace velorim::page
