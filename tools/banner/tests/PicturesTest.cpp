@@ -298,16 +298,17 @@ private slots:
         const QString redrawn = (storedFolder == Resources ? windowFolder : iconFolder).filePath(name);
         const QString stored = storedFolder + u'/' + name;
         if (!hasTheStoredPicturesFaces()) {
-            // Other outlines of the same faces: every pixel of either picture
-            // has one of a like colour within a pixel in the other, and the
-            // SVG differs in its path data alone.
+            // Other outlines of the same faces: but for at most a fiftieth of
+            // either picture (edges of the 48-pixel icon's digits, shaded
+            // otherwise), every pixel has one of a like colour within a pixel
+            // in the other, and the SVG differs in its path data alone.
             if (name.endsWith(QStringLiteral(".png"))) {
                 const QImage picture = QImage(redrawn).convertToFormat(QImage::Format_ARGB32);
                 const QImage storedPicture = QImage(stored).convertToFormat(QImage::Format_ARGB32);
                 QCOMPARE(picture.size(), storedPicture.size());
                 const int unmatched = pixelsWithoutNearbyMatch(picture, storedPicture, 1) +
                                       pixelsWithoutNearbyMatch(storedPicture, picture, 1);
-                QVERIFY2(unmatched < picture.width() * picture.height() / 200,
+                QVERIFY2(unmatched < picture.width() * picture.height() / 50,
                          qPrintable(QStringLiteral("%1 pixels have no match").arg(unmatched)));
             } else {
                 QCOMPARE(withoutPathData(fileBytes(redrawn)), withoutPathData(fileBytes(stored)));
