@@ -11,7 +11,7 @@ ensure_packages "${FORMAT_PACKAGES[@]}"
 cd "$root"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = "--fix" ]; then
-    clang-format-14 -i "${sources[@]}"
+    clang-format-19 -i "${sources[@]}"
 else
-    clang-format-14 --dry-run --Werror "${sources[@]}"
+    clang-format-19 --dry-run --Werror "${sources[@]}"
 fi

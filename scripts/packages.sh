@@ -48,8 +48,10 @@ command -v npm >/dev/null || LABEL_PACKAGES[web]+=" nodejs npm"
 CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
 
 # Checks and measurements beside the tests, each installed by its own script.
-FORMAT_PACKAGES=(clang-format-14 git)
-FUZZ_PACKAGES=("${CMAKE_PACKAGES[@]}" clang-14 libclang-rt-14-dev)
+# LLVM 19 is in Debian 12 and in Debian 13 alike, so the format check gives
+# the same verdict and the fuzzer is the same program on both.
+FORMAT_PACKAGES=(clang-format-19 git)
+FUZZ_PACKAGES=("${CMAKE_PACKAGES[@]}" clang-19 libclang-rt-19-dev)
 MEMCHECK_PACKAGES=(valgrind)
 COVERAGE_PACKAGES=(gcovr)
 BENCH_PACKAGES=(libbenchmark-dev valgrind libx11-dev xvfb)

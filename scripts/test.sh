@@ -7,21 +7,27 @@
 #                                 beside them
 #   scripts/test.sh --quick       the logic's tests and the offscreen widget tests
 #   scripts/test.sh --tier LABEL  the tests of one label: logic, widgets, x11,
-#                                 orca, web or packaging
+#                                 orca, web or packaging (or several: 'x11|web')
+#   scripts/test.sh --tier LABEL --except LABEL
+#                                 the same without the tests that carry the second
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 usage() {
-    echo "usage: $0 [--quick | --tier LABEL]" >&2
+    echo "usage: $0 [--quick | --tier LABEL [--except LABEL]]" >&2
     exit 2
 }
 
-# A ctest label expression; empty for every test.
-labels=""
+# A ctest label expression, empty for every test, and one of labels left out.
+labels="" excluded=""
 case "${1:-}" in
 --quick) [ $# -eq 1 ] || usage; labels="^(logic|widgets)$" ;;
---tier) [ $# -eq 2 ] || usage; labels="^($2)$" ;;
+--tier)
+    [ $# -eq 2 ] || { [ $# -eq 4 ] && [ "$3" = --except ]; } || usage
+    labels="^($2)$"
+    [ $# -eq 2 ] || excluded="^($4)$"
+    ;;
 "") ;;
 *) usage ;;
 esac
@@ -50,7 +56,7 @@ if [ -n "$unlabelled" ]; then
 fi
 selection=()
 if [ -n "$labels" ]; then
-    selection=(--label-regex "$labels")
+    selection=(--label-regex "$labels" ${excluded:+--label-exclude "$excluded"})
     ensure_packages_of_tests --preset default "${selection[@]}"
 fi
 ctest --preset default --parallel "$jobs" --no-tests=error "${selection[@]}"

@@ -22,7 +22,8 @@ package_version=$(dpkg-deb --field "$deb" Version)
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
+# Debian 13 renamed Qt's core library libqt6core6t64 when time_t became 64 bits wide.
 for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
-    grep -Eq "(^|, )$package( |,|$)" <<< "$depends" \
+    grep -Eq "(^|, )$package(t64)?( |,|$)" <<< "$depends" \
         || { echo "Depends does not name $package" >&2; exit 1; }
 done

@@ -273,8 +273,9 @@ private slots:
             std::find_if(told.cbegin(), told.cend(), [&](const ToldEvent &event) { return event.object == units; });
         QVERIFY(first != told.cend());
         QCOMPARE(first->type, QAccessible::Focus);
-        QTRY_COMPARE(Announced(),
-                     QStringList{QStringLiteral("Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")});
+        const QStringList instruction{
+            QStringLiteral("Odčítaj číslice rádu jednotiek a napíš poslednú cifru výsledku.")};
+        QCOMPARE(AnnouncedOnceItIs(instruction), instruction);
     }
 
     void returnEntersTheAnswerBoxWithTheInstruction()
@@ -285,8 +286,8 @@ private slots:
         told.clear();
         harness.Press(Qt::Key_Return);
         QVERIFY(ToldOf(harness.Box(11), QAccessible::Focus));
-        QTRY_COMPARE(Announced(),
-                     QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
+        const QStringList instruction{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")};
+        QCOMPARE(AnnouncedOnceItIs(instruction), instruction);
     }
 
 private:
@@ -299,6 +300,14 @@ private:
                 texts << event.name;
         }
         return texts;
+    }
+    // What was announced once it is `expected`, or after five seconds of
+    // handling events. (Qt 6.8's QTRY_COMPARE narrows its timeout to an int
+    // inside the macro, which -Wconversion rejects.)
+    static QStringList AnnouncedOnceItIs(const QStringList &expected)
+    {
+        (void)QTest::qWaitFor([&] { return Announced() == expected; });
+        return Announced();
     }
     // What one key brought, after what was said of earlier input.
     static QStringList AnnouncedAfter(const FormHarness &harness, char key)

@@ -66,10 +66,13 @@ private slots:
 
         QWidget other;
         other.show();
-        QApplication::setActiveWindow(&other);
-        QTRY_VERIFY(!harness.Form().isActiveWindow());
-        QApplication::setActiveWindow(&harness.Form());
-        QTRY_VERIFY(harness.Form().isActiveWindow());
+        // Activated as a window manager would activate them; waited for with
+        // qWaitFor, as Qt 6.8's QTRY_VERIFY narrows its timeout to an int
+        // inside the macro, which -Wconversion rejects.
+        other.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !harness.Form().isActiveWindow(); }));
+        harness.Form().activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return harness.Form().isActiveWindow(); }));
         QCOMPARE(QApplication::focusWidget(), harness.Item(7));
     }
 

@@ -205,13 +205,15 @@ private slots:
         QVERIFY(!scrollArea->verticalScrollBar()->isVisible());
 
         harness.Form().resize(400, 300);
-        QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
+        // Waited for with qWaitFor: Qt 6.8's QTRY_VERIFY narrows its timeout
+        // to an int inside the macro, which -Wconversion rejects.
+        QVERIFY(QTest::qWaitFor([&] { return scrollArea->horizontalScrollBar()->isVisible(); }));
         QVERIFY(scrollArea->verticalScrollBar()->isVisible());
         const QRect units = velorim::geometry::BoxRect(velorim::AnswerBox(0));
         QCOMPARE(harness.AnswerBox(0)->pos(), units.topLeft());
 
         harness.Form().resize(900, 700);
-        QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !scrollArea->horizontalScrollBar()->isVisible(); }));
         QCOMPARE(harness.AnswerBox(0)->mapTo(&harness.Form(), QPoint(0, 0)), units.topLeft());
         QCOMPARE(harness.AnswerBox(0)->size(), units.size());
     }

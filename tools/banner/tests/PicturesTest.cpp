@@ -6,10 +6,12 @@
 #include "Texts.h"
 #include "Unit1Geometry.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +82,31 @@ int pixelsWithoutNearbyMatch(const QImage &one, const QImage &other, int reach)
             count += matched ? 0 : 1;
         }
     return count;
+}
+
+// The faces that the stored pictures were drawn from: Liberation 1.07.4, as
+// Debian 12's fonts-liberation has it. Debian 13's is Liberation 2, whose
+// outlines differ a little, so drawn from it the pictures are alike but not
+// the same.
+const std::pair<const char *, const char *> StoredPicturesFaces[] = {
+    {"/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
+     "1c9c77c2cd0f3c2d2aeef53ea50a4d5d3d684ac73a431d7c70d7864887d194a3"},
+    {"/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+     "361c61b82d575c5c35fd9157fda8b0194bcfcd0d88ea8521a4fb5dd53d33dddc"},
+};
+
+bool hasTheStoredPicturesFaces()
+{
+    return std::all_of(std::begin(StoredPicturesFaces), std::end(StoredPicturesFaces), [](const auto &face) {
+        return QCryptographicHash::hash(fileBytes(QString::fromUtf8(face.first)), QCryptographicHash::Sha256).toHex() ==
+               face.second;
+    });
+}
+
+// An SVG icon without its outlines' path data.
+QByteArray withoutPathData(QByteArray svg)
+{
+    return QString::fromUtf8(svg).replace(QRegularExpression(QStringLiteral(" d=\"[^\"]*\"")), QString()).toUtf8();
 }
 
 bool isBlack(const QImage &image, int x, int y)
@@ -270,6 +297,24 @@ private slots:
 
         const QString redrawn = (storedFolder == Resources ? windowFolder : iconFolder).filePath(name);
         const QString stored = storedFolder + u'/' + name;
+        if (!hasTheStoredPicturesFaces()) {
+            // Other outlines of the same faces: but for at most a fiftieth of
+            // either picture (edges of the 48-pixel icon's digits, shaded
+            // otherwise), every pixel has one of a like colour within a pixel
+            // in the other, and the SVG differs in its path data alone.
+            if (name.endsWith(QStringLiteral(".png"))) {
+                const QImage picture = QImage(redrawn).convertToFormat(QImage::Format_ARGB32);
+                const QImage storedPicture = QImage(stored).convertToFormat(QImage::Format_ARGB32);
+                QCOMPARE(picture.size(), storedPicture.size());
+                const int unmatched = pixelsWithoutNearbyMatch(picture, storedPicture, 1) +
+                                      pixelsWithoutNearbyMatch(storedPicture, picture, 1);
+                QVERIFY2(unmatched < picture.width() * picture.height() / 50,
+                         qPrintable(QStringLiteral("%1 pixels have no match").arg(unmatched)));
+            } else {
+                QCOMPARE(withoutPathData(fileBytes(redrawn)), withoutPathData(fileBytes(stored)));
+            }
+            return;
+        }
         if (name.endsWith(QStringLiteral(".png"))) {
             const QImage picture(redrawn);
             QVERIFY(!picture.isNull());
