@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from reference import Exercise, box_name, new_exercise_opening
+from reference import Exercise, box_name, instruction, new_exercise_opening
 
 TOOLS = {
     "Xvfb": "xvfb",
@@ -210,6 +210,12 @@ def answer_box_name(order, language="sk"):
     return box_name(2, order, language)
 
 
+def entering(order, language="sk"):
+    """What the learner hears on entering the answer box of `order`, in the window and on the page alike:
+    the box's name, then its column's instruction."""
+    return [answer_box_name(order, language), instruction(order, language)]
+
+
 def operand_box_names(language="sk"):
     """The names of the eight operand boxes in the order of their numbers."""
     return [box_name(row, order, language) for row in (0, 1) for order in range(3, -1, -1)]
@@ -246,10 +252,10 @@ class Drill:
                 self.problems.append("%s: said what it must not: %s" % (what, text))
         return said
 
-    def whole_exercise(self, exercise, read_next, entering):
+    def whole_exercise(self, exercise, read_next):
         """Works `exercise` in the units box, which has the focus: a letter, then in
         each column a wrong digit and the right one, with Return into the next
-        box, where Orca says `entering(order)`. Returns the next exercise."""
+        box, where Orca says what entering it says. Returns the next exercise."""
         self.step("a letter", "a", [exercise.heard_rejected()])
         for order in range(4):
             right = exercise.digits[order]
@@ -258,7 +264,7 @@ class Drill:
                       [exercise.range_hint()])
             if order < 3:
                 self.step("the right digit in order %d" % order, str(right), [exercise.heard_right(order)])
-                self.step("Return", "Return", entering(order + 1))
+                self.step("Return", "Return", entering(order + 1, exercise.language))
         said = self.step("the right digit in order 3", str(exercise.digits[3]),
                          [new_exercise_opening(exercise.language)])
         following = read_next()

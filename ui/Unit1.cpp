@@ -4,7 +4,6 @@
 
 #include "Announcement.h"
 #include "BaseSelector.h"
-#include "GuidanceLines.h"
 #include "GuidancePanel.h"
 #include "QtText.h"
 
@@ -106,15 +105,12 @@ void TForm1::SetEnabled(int box, bool enabled)
     if (!enabled && edit->window()->focusWidget() == edit)
         edit->clearFocus();
     edit->setEnabled(enabled);
-    ShowFeedbackInEnabledBox();
 }
 
 void TForm1::SetLine(int line, std::string_view text)
 {
     // The panel's own text control tells assistive technology of the new text.
     Memo1->SetLine(line, velorim::ToQString(text));
-    if (line == velorim::kFeedbackLine)
-        ShowFeedbackInEnabledBox();
 }
 
 int TForm1::ItemIndex() const

@@ -70,7 +70,6 @@ private:
     void LoadLayout();
     void NameControlsForScreenReaders();
     void ConnectEvents();
-    void ShowFeedbackInEnabledBox();
     // Edit1 to Edit12 by number.
     QLineEdit *Box(int box) const;
     QList<QWidget *> TabStops() const;

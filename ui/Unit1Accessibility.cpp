@@ -3,7 +3,6 @@
 #include "Unit1.h"
 
 #include "Announcement.h"
-#include "GuidanceLines.h"
 #include "GuidancePanel.h"
 #include "QtText.h"
 #include "Texts.h"
@@ -29,19 +28,6 @@ void TForm1::NameControlsForScreenReaders()
         Box(box)->installEventFilter(this);
 }
 
-// The focus stays in the enabled answer box after a wrong digit or a rejected
-// text, so that box describes itself with the feedback line as well, for
-// readers that present descriptions.
-void TForm1::ShowFeedbackInEnabledBox()
-{
-    const QString feedback = Memo1->Line(velorim::kFeedbackLine);
-    for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box) {
-        const QString description = Box(box)->isEnabled() ? feedback : QString();
-        if (Box(box)->accessibleDescription() != description)
-            Box(box)->setAccessibleDescription(description);
-    }
-}
-
 // An answer box entered is heard with its name and then what the drill says
 // of entering it, once the window has reported the focus: a reader that hears
 // the notification first would cut it short with the box's name.
@@ -51,8 +37,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (watched != Box(box) || event->type() != QEvent::FocusIn)
             continue;
         const int order = velorim::OrderOfBox(box);
-        QMetaObject::invokeMethod(
-            this, [this, order] { Say(events_.AnswerBoxEntered(order)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, order] { Say(events_.AnswerBoxEntered(order)); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

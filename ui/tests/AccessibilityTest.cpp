@@ -162,41 +162,20 @@ private slots:
         QVERIFY2(panelTold, qPrintable(worked));
     }
 
-    void describesTheEnabledBoxWithTheFeedbackLine()
-    {
-        FormHarness harness;
-        QLineEdit *units = harness.AnswerBox(0);
-        harness.Click(units);
-        QCOMPARE(AccessibleText(units, QAccessible::Description), QString());
-
-        harness.Type(harness.WrongDigitKey(0));
-        QCOMPARE(AccessibleText(units, QAccessible::Description), harness.Panel()->Line(velorim::kFeedbackLine));
-        QVERIFY(harness.Panel()->Line(velorim::kFeedbackLine).startsWith(QStringLiteral("V 5-ovej sústave ")));
-        QVERIFY(ToldOfDescription(units));
-
-        harness.Type('x');
-        QCOMPARE(AccessibleText(units, QAccessible::Description), QStringLiteral("Výsledkom je číslica od 0 do 4."));
-
-        harness.Type(harness.RightDigitKey(0));
-        for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box)
-            QCOMPARE(AccessibleText(harness.Box(box), QAccessible::Description), QString());
-    }
-
-    void describesTheNextBoxWithItsOwnFeedbackOnly()
+    // The outcome is told once, by the notification: a reader that also reads
+    // a changed description aloud (Orca 48 does) would otherwise say it twice.
+    void describesNoAnswerBoxWithItsOutcome()
     {
         FormHarness harness;
         harness.Click(harness.AnswerBox(0));
+        told.clear();
+        harness.Type(harness.WrongDigitKey(0));
+        harness.Type('x');
         harness.Type(harness.RightDigitKey(0));
-        QLineEdit *tens = harness.AnswerBox(1);
-        harness.Click(tens);
-        harness.Type(harness.WrongDigitKey(1));
-        QCOMPARE(AccessibleText(tens, QAccessible::Description), harness.Panel()->Line(velorim::kFeedbackLine));
-        QCOMPARE(AccessibleText(harness.AnswerBox(0), QAccessible::Description), QString());
-
-        harness.Type(harness.RightDigitKey(1));
-        QCOMPARE(harness.EnabledAnswerBox(), velorim::AnswerBox(2));
-        for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box)
+        for (int box = velorim::kFirstAnswerBox; box <= velorim::kLastBox; ++box) {
+            QVERIFY(!ToldOfDescription(harness.Box(box)));
             QCOMPARE(AccessibleText(harness.Box(box), QAccessible::Description), QString());
+        }
     }
 
     void announcesAsANotification()

@@ -21,16 +21,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (Failure, answer_box_name, application, operand_box_names, operand_boxes,  # noqa: E402
+from orca_session import (Failure, application, entering, operand_box_names, operand_boxes,  # noqa: E402
                           read_exercise, require_tools, run, start_listening)
-from reference import base_name, instruction  # noqa: E402
+from reference import base_name  # noqa: E402
 
 program, settings = sys.argv[1], sys.argv[2]
-
-
-def entering(order):
-    """Entering an answer box, the learner hears its name and what to do there."""
-    return [answer_box_name(order), instruction(order)]
 
 
 def drill_in_window(session):
@@ -47,7 +42,7 @@ def drill_in_window(session):
     for name in operand_box_names():
         drill.step("Tab", "Tab", [name])
     drill.step("Tab into the units box", "Tab", entering(0))
-    drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5), entering)
+    drill.whole_exercise(read_exercise(boxes, 5), lambda: read_exercise(boxes, 5))
     drill.step("Tab to the base selector", "Tab", [base_name(5)])
     said = drill.step("Down arrow: base 6", "Down", [base_name(6)])
     drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6))

@@ -14,7 +14,7 @@ outcome that the page puts in its live region must be said exactly once.
 Usage: orca_speaks_web_test.py SITE_DIR SETTINGS_DIR [LOG_COPY [LANGUAGE]]
 SITE_DIR holds the built page; SETTINGS_DIR Orca's and speech-dispatcher's
 settings; LOG_COPY receives Orca's debug log; LANGUAGE is the page's and the
-speech's, sk (the default) or en.
+speech's, one of the catalogs' (sk, the default, en, uk, ...).
 """
 import json
 import os
@@ -22,8 +22,8 @@ import socket
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from orca_session import (Failure, answer_box_name, application, operand_box_names, operand_boxes,  # noqa: E402
-                          read_exercise, require_tools, run, start_listening, wait_for)
+from orca_session import (Failure, answer_box_name, application, entering, operand_box_names,  # noqa: E402
+                          operand_boxes, read_exercise, require_tools, run, start_listening, wait_for)
 from reference import base_name, new_exercise_opening  # noqa: E402
 
 site, settings = sys.argv[1], sys.argv[2]
@@ -88,15 +88,16 @@ def drill_on_page(session):
         heard += drill.speech.after(drill.key("Tab"), [], settle=0.7)
         if any(answer_box_name(0, language) in utterance for utterance in heard):
             break
+    # The page tells of entering the box after the box's own name, as the window does.
+    missing = [text for text in entering(0, language) if not any(text in utterance for utterance in heard)]
+    heard += drill.speech.after(lambda: None, missing, settle=1)
     print("Tab to the units box:\n    " + "\n    ".join(heard))
-    for name in operand_box_names(language) + [answer_box_name(0, language)]:
-        if not any(name in utterance for utterance in heard):
-            drill.problems.append("Tab: never said: " + name)
-    drill.verdict("Tab led into the units box.")
+    for text in operand_box_names(language) + entering(0, language):
+        if not any(text in utterance for utterance in heard):
+            drill.problems.append("Tab: never said: " + text)
+    drill.verdict("Tab led into the units box, and the page said what to do there.")
 
-    # The page says what to do in a box when a digit has been judged, not on entering.
-    drill.whole_exercise(read_exercise(boxes, 5, language), lambda: read_exercise(boxes, 5, language),
-                         lambda order: [answer_box_name(order, language)])
+    drill.whole_exercise(read_exercise(boxes, 5, language), lambda: read_exercise(boxes, 5, language))
     drill.step("Tab to the base selector", "Tab", [base_name(5, language)])
     # In browse mode, which Orca takes up on a radio button, the arrow moves
     # Orca to the next item, and Space selects it.
