@@ -131,10 +131,11 @@ int main(int argc, char **argv)
         ++tooWide;
         const double excess = std::ceil(width - room.width);
         const double perCharacter = width / static_cast<double>(std::max<std::size_t>(1, Characters(placed.text)));
+        const double characters = std::ceil(excess / perCharacter);
         std::printf("%s: \"%s\" is %.0f pixels wide, and %s has room for %d: shorten it by %.0f pixels, "
-                    "about %.0f characters.\n",
-                    language.c_str(), placed.text.c_str(), std::ceil(width), room.place, room.width, excess,
-                    std::ceil(excess / perCharacter));
+                    "about %.0f %s.\n",
+                    language.c_str(), placed.text.c_str(), std::ceil(width), room.place, room.width, excess, characters,
+                    characters == 1 ? "character" : "characters");
     }
     return tooWide == 0 ? 0 : 1;
 }

@@ -30,9 +30,12 @@ status=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 write_template "$work/velorim.pot"
-# The dates differ from run to run; everything else must be as written.
-if ! diff <(grep -v '^"POT-Creation-Date' "$po/velorim.pot") <(grep -v '^"POT-Creation-Date' "$work/velorim.pot") \
-        >/dev/null; then
+# Everything as written but the date, which differs from run to run, and the
+# line numbers in the code, which any edit above a text moves.
+unstamped() {
+    grep -v -e '^"POT-Creation-Date' -e '^#: ' "$1"
+}
+if ! diff <(unstamped "$po/velorim.pot") <(unstamped "$work/velorim.pot") >/dev/null; then
     echo "velorim.pot is not the program's texts as they are now: run facts/po/update.sh."
     status=1
 fi
