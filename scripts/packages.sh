@@ -22,13 +22,19 @@ WEB_PACKAGES=("${CMAKE_PACKAGES[@]}" emscripten python3)
 # controls through the AT-SPI bindings of Debian's Python.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
     python3 python3-pyatspi openbox procps xvfb xdotool)
+# The translators' check of the catalogs: the texts measured with HarfBuzz in
+# the faces of the window and the page.
+CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
+
 # What the tests of each CTest label use to run, beyond their build; a test
 # with two labels uses both lists.
 declare -A LABEL_PACKAGES=(
-    # The banner test draws the SVG icon; the drill's reference for the Python
-    # and JavaScript tests is checked on its own.
-    [logic]="librsvg2-bin python3"
-    [widgets]=""
+    # The translators' check of every catalog and its round trip through a
+    # merge and a build; the drill's reference for the Python and JavaScript
+    # tests is checked on its own.
+    [logic]="${CATALOG_PACKAGES[*]} cmake python3"
+    # The banner tool's test draws the SVG icon.
+    [widgets]="librsvg2-bin"
     # A virtual display, a window finder, screenshots, and the window's class.
     [x11]="xvfb xdotool imagemagick x11-utils"
     [orca]="${SCREEN_READER_PACKAGES[*]}"
@@ -42,10 +48,6 @@ declare -A LABEL_PACKAGES=(
 )
 # A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
 command -v npm >/dev/null || LABEL_PACKAGES[web]+=" nodejs npm"
-
-# The translators' check of the catalogs: the texts measured with HarfBuzz in
-# the faces of the window and the page.
-CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
 
 # Checks and measurements beside the tests, each installed by its own script.
 # LLVM 19 is in Debian 12 and in Debian 13 alike, so the format check gives

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program with its tests (the `default` preset, in build/) and runs
-# them; installs only the packages that the chosen run uses, and says how long
-# it took.
+# Builds the program with its tests and runs them; installs only the packages
+# that the chosen run uses, and says how long it took. The tests live in two
+# builds: the desktop program's (the `default` preset, in build/) and the web
+# edition's (the `web` preset, in build-web/), which needs no Qt; a run builds
+# only those whose tests it chose.
 #   scripts/test.sh               the format check, every test, then the checks
 #                                 beside them
 #   scripts/test.sh --quick       the logic's tests and the offscreen widget tests
@@ -33,33 +35,66 @@ case "${1:-}" in
 esac
 trap 'echo "scripts/test.sh${*:+ $*}: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
 
+# The labels that the tests of each build carry.
+DESKTOP_LABELS=(logic widgets x11 orca packaging)
+WEB_LABELS=(web orca)
+
+# Whether the run takes tests of a build that carries these labels.
+chooses() {
+    [ -z "$labels" ] && return 0
+    local label
+    for label in "$@"; do
+        if [[ $label =~ $labels ]] && { [ -z "$excluded" ] || ! [[ $label =~ $excluded ]]; }; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Fails when a test of the build carries no label, as it would be left out of every tier.
+check_labels() {
+    local unlabelled
+    unlabelled=$(ctest --preset "$1" -N --label-exclude . | grep 'Test *#' || true)
+    if [ -n "$unlabelled" ]; then
+        echo "These tests carry no label:" >&2
+        echo "$unlabelled" >&2
+        exit 1
+    fi
+}
+
+# Runs the chosen tests of a build, with the packages they use.
+run_tests() {
+    local preset=$1 selection=()
+    check_labels "$preset"
+    if [ -n "$labels" ]; then
+        selection=(--label-regex "$labels" ${excluded:+--label-exclude "$excluded"})
+        ensure_packages_of_tests --preset "$preset" "${selection[@]}"
+    fi
+    ctest --preset "$preset" --parallel "$jobs" --no-tests=error "${selection[@]}"
+}
+
 if [ -z "$labels" ]; then
     # Everything the checks below use as well, so that one install line serves.
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" ${LABEL_PACKAGES[@]} \
         "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
     "$root/scripts/check-format.sh"
-else
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
 fi
 
 cd "$root"
 jobs="${VELORIM_JOBS:-$(nproc)}"
-cmake --preset default
-cmake --build --preset default --parallel "$jobs"
-
-# A test that carries no label would be left out of every tier.
-unlabelled=$(ctest --preset default -N --label-exclude . | grep 'Test *#' || true)
-if [ -n "$unlabelled" ]; then
-    echo "These tests carry no label:" >&2
-    echo "$unlabelled" >&2
-    exit 1
+if chooses "${DESKTOP_LABELS[@]}"; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
+    cmake --preset default
+    cmake --build --preset default --parallel "$jobs"
+    run_tests default
 fi
-selection=()
-if [ -n "$labels" ]; then
-    selection=(--label-regex "$labels" ${excluded:+--label-exclude "$excluded"})
-    ensure_packages_of_tests --preset default "${selection[@]}"
+if chooses "${WEB_LABELS[@]}"; then
+    # The site, and puppeteer-core and the others at the versions of the lock file.
+    "$root/scripts/web.sh" --build
+    ensure_packages ${LABEL_PACKAGES[web]}
+    (cd "$root/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
+    run_tests web
 fi
-ctest --preset default --parallel "$jobs" --no-tests=error "${selection[@]}"
 [ -z "$labels" ] || exit 0
 
 # Beside the suite: every test again under AddressSanitizer and

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web edition and serves it on 127.0.0.1, printing its address.
-#   scripts/web.sh [--port N]   build and serve (default port 8012)
-#   scripts/web.sh --build DIR  only build its static files into DIR
+#   scripts/web.sh [--port N]     build and serve (default port 8012)
+#   scripts/web.sh --build [DIR]  only build its static files (in build-web/site),
+#                                 and copy them into DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 usage() {
-    echo "usage: $0 [--port N] | --build DIR" >&2
+    echo "usage: $0 [--port N] | --build [DIR]" >&2
     exit 2
 }
 
-site="" port=8012
+build_only="" site="" port=8012
 case "${1:-}" in
-    --build) [ $# -eq 2 ] || usage; site=$2 ;;
+    --build) [ $# -le 2 ] || usage; build_only=yes site=${2:-} ;;
     --port) [ $# -eq 2 ] || usage; port=$2 ;;
     "") ;;
     *) usage ;;
@@ -28,10 +29,12 @@ cmake --preset web >/dev/null
 cmake --build --preset web --parallel "${VELORIM_JOBS:-$(nproc)}" >/dev/null
 build="$root/build-web"
 
-if [ -n "$site" ]; then
-    mkdir -p "$site"
-    cp -r "$build/site/." "$site/"
-    echo "The web edition is in $site"
+if [ -n "$build_only" ]; then
+    if [ -n "$site" ]; then
+        mkdir -p "$site"
+        cp -r "$build/site/." "$site/"
+    fi
+    echo "The web edition is in ${site:-$build/site}"
     exit 0
 fi
 
