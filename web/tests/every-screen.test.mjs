@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page on phones upright and sideways, a tablet, desktops and 400 % zoom:
-// nothing scrolls sideways, every control is inside the width, no text is
-// under 12 px, a finger finds targets of 44 px, and held upright the exercise
-// and its first guidance lines are on the first screen. A whole exercise by
-// touch with one touch per digit, and text that follows the reader's size.
+// The page on phones upright and sideways, a tablet, desktops and 400 % zoom,
+// in every language: nothing scrolls sideways, every control is inside the
+// width, no text is under 12 px, a finger finds targets of 44 px, and held
+// upright the exercise and its first guidance lines are on the first screen.
+// A whole exercise by touch with one touch per digit, and text that follows
+// the reader's size.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { windowState } from './harness.mjs';
-import { countAnnouncements, tap, useDrill } from './common.mjs';
+import { countAnnouncements, pageFacts, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
+const facts = pageFacts();
+// The tests below in the program's own language, whichever was chosen last.
+const own = `?lang=${facts.languages[0].code}`;
 
 const screens = [
     { name: 'phone upright, small', width: 320, height: 568, touch: true },
@@ -35,7 +39,7 @@ const measure = (page) => page.evaluate(() => {
     const name = (element) => element.id || `${element.tagName.toLowerCase()} "${element.textContent.trim()}"`;
     const hasText = (element) => ['INPUT', 'TEXTAREA', 'BUTTON'].includes(element.tagName)
         || [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== '');
-    const targets = [...document.querySelectorAll('.box:not([readonly]), #DigitPad button, #RadioGroup1 label, #Languages a')]
+    const targets = [...document.querySelectorAll('.box:not([readonly]), #DigitPad button, #RadioGroup1 label, #LanguageSwitch, #Languages a')]
         .filter(seen);
     const memo = document.getElementById('Memo1');
     const memoStyle = getComputedStyle(memo);
@@ -54,8 +58,9 @@ const measure = (page) => page.evaluate(() => {
 });
 
 for (const screen of screens) {
-    test(`${screen.name}, ${screen.width} x ${screen.height}: all of the page within reach`, async (t) => {
-        const page = await drill.open(t, screen);
+  for (const { code } of facts.languages) {
+    test(`${screen.name}, ${screen.width} x ${screen.height}, in ${code}: all of the page within reach`, async (t) => {
+        const page = await drill.open(t, { ...screen, search: `?lang=${code}` });
         const seen = await measure(page);
         assert.equal(seen.scrollsSideways, false, 'the page scrolls sideways');
         assert.deepEqual(seen.outside, [], 'controls outside the width');
@@ -67,17 +72,27 @@ for (const screen of screens) {
             assert.ok(seen.lowestBox <= screen.height, `the boxes end at ${seen.lowestBox}`);
             assert.ok(seen.instructionBottom <= screen.height, `the instruction ends at ${seen.instructionBottom}`);
         }
+        // The language switch, open, within reach too.
+        await (screen.touch ? tap(page, '#LanguageSwitch') : page.click('#LanguageSwitch'));
+        const open = await measure(page);
+        assert.equal(open.scrollsSideways, false, 'the open language switch scrolls the page sideways');
+        assert.deepEqual(open.outside, [], 'languages outside the width');
+        if (screen.touch)
+            assert.deepEqual(open.smallTargets, [], 'languages under 44 x 44 px');
+        await (screen.touch ? tap(page, '#LanguageSwitch') : page.click('#LanguageSwitch'));
         // Each screen as the reader sees it, for a person to look at.
         if (process.env.VELORIM_WEB_SCREENSHOTS) {
             mkdirSync(process.env.VELORIM_WEB_SCREENSHOTS, { recursive: true });
+            const language = code === facts.languages[0].code ? '' : `-${code}`;
             await page.screenshot({ path: join(process.env.VELORIM_WEB_SCREENSHOTS,
-                                               `screen-${screen.width}x${screen.height}.png`) });
+                                               `screen-${screen.width}x${screen.height}${language}.png`) });
         }
     });
+  }
 }
 
 test('a whole exercise by touch: one touch a digit, each heard once, the focus left where it was', async (t) => {
-    const page = await drill.open(t, { width: 390, height: 844, touch: true });
+    const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const start = await windowState(page);
     const exercise = exerciseOf(start);
     const announced = await countAnnouncements(page);
@@ -108,7 +123,7 @@ test('a whole exercise by touch: one touch a digit, each heard once, the focus l
 });
 
 test('a digit key types at the caret of a box that has text, as a typed digit would', async (t) => {
-    const page = await drill.open(t, { width: 390, height: 844, touch: true });
+    const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const exercise = exerciseOf(await windowState(page));
     // A digit and then the right one, both in the box: two digits, which the drill rejects.
     await page.$eval('#Edit12', (box) => { box.value = '1'; });
@@ -119,7 +134,7 @@ test('a digit key types at the caret of a box that has text, as a typed digit wo
 });
 
 test('the answer boxes ask for a number keyboard without suggestions; the operands take no input', async (t) => {
-    const page = await drill.open(t, { width: 390, height: 844, touch: true });
+    const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const boxes = await page.$$eval('.box', (elements) => elements.map((box) => [
         box.readOnly, box.inputMode, box.enterKeyHint, box.spellcheck, box.autocapitalize,
         box.getAttribute('autocorrect'), box.autocomplete]));
@@ -132,7 +147,7 @@ test('the reader\'s font size: at 24 px the guidance, the digits and the credits
     const sizes = {};
     for (const fontSize of [16, 24]) {
         for (const screen of [{ width: 1280, height: 800 }, { width: 390, height: 844, touch: true }]) {
-            const page = await drill.open(t, { ...screen, fontSize });
+            const page = await drill.open(t, { ...screen, fontSize, search: own });
             sizes[`${fontSize} ${screen.width}`] = await page.evaluate(() => ['Memo1', 'Edit12', 'Label3'].map(
                 (id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize)));
             assert.equal((await measure(page)).scrollsSideways, false, `${fontSize} px at ${screen.width}`);
