@@ -61,20 +61,20 @@ async function runDrill() {
     const selectedItem = () => items.find((item) => item.checked);
 
     // A text box holds one line: the browser drops the line breaks of a pasted
-    // or dropped text, so such a text is handed to the drill as the learner gave
-    // it, for the one change that the drill judges now.
-    let givenText = null;
+    // or dropped text, so the drill reads such a text as the learner gave it,
+    // while it judges that one change (answerBoxChanged).
+    const givenTexts = new Map();
 
     const page = {
         // A change made here is not reported back to the drill: its handler
         // writes the feedback line again after every change of its own.
         setText(number, text) {
-            givenText = null;
+            givenTexts.delete(box(number));
             if (box(number).value !== text)
                 box(number).value = text;
         },
         text(number) {
-            return givenText ?? box(number).value;
+            return givenTexts.get(box(number)) ?? box(number).value;
         },
         setEnabled(number, enabled) {
             // A disabled box leaves the focus with the page itself, as in the window.
@@ -142,11 +142,14 @@ async function runDrill() {
         announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
     }
 
-    function answerBoxChanged(element) {
+    // The drill judges the box's text, or the text the learner gave it where the box could not hold it.
+    function answerBoxChanged(element, given = undefined) {
+        if (given !== undefined)
+            givenTexts.set(element, given);
         try {
             announce(drill.answerBoxChange(orderOf(element)));
         } finally {
-            givenText = null;
+            givenTexts.delete(element);
         }
     }
 
@@ -166,8 +169,7 @@ async function runDrill() {
                 return;
             event.preventDefault();
             const { value, selectionStart, selectionEnd } = element;
-            givenText = value.slice(0, selectionStart) + inserted + value.slice(selectionEnd);
-            answerBoxChanged(element);
+            answerBoxChanged(element, value.slice(0, selectionStart) + inserted + value.slice(selectionEnd));
         });
         // Entering the box that takes input, by Tab, Return or a click, is heard
         // as the drill words it, after the box's own name.
@@ -186,10 +188,8 @@ async function runDrill() {
             return;
         event.preventDefault();
         // Anything else dropped on the answer box is a text that is no digit.
-        if (answerBoxes.includes(event.target) && !event.target.disabled) {
-            givenText = '\ufffc';
-            answerBoxChanged(event.target);
-        }
+        if (answerBoxes.includes(event.target) && !event.target.disabled)
+            answerBoxChanged(event.target, '\ufffc');
     });
 
     // A digit key types its digit at the caret of the answer box that takes input,
