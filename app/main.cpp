@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(velorim::ToQString(velorim::texts::WindowCaption()));
     QApplication::setApplicationDisplayName(velorim::ToQString(velorim::texts::WindowCaption()));
     // Lets the desktop match the running window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorim"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));
 
     const auto form = std::make_unique<TForm1>();
     Form1->show();

@@ -33,4 +33,5 @@ fi
 grep -F 'en.po, line' <<< "$report" | grep -F '"Výsledok je číslica od 0 do %1." (range hint) is marked fuzzy' \
     | grep -qF '(it was "Výsledkom je číslica od 0 do %1.")' \
     || { echo "The check did not name the changed entry:" >&2; echo "$report" >&2; exit 1; }
+echo "$report"
 echo "The changed text shows in Slovak, the build succeeded and the check named the entry."

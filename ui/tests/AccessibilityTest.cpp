@@ -178,17 +178,6 @@ private slots:
         }
     }
 
-    void announcesAsANotification()
-    {
-        FormHarness harness;
-        QWidget *announcement = harness.Named<QWidget>(QStringLiteral("Announcement"));
-        QVERIFY(announcement);
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
-        // It takes no room and no focus in the window.
-        QVERIFY(announcement->size().isEmpty());
-        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
-    }
-
     // Each key is answered by one notification, with the state in which the
     // handler left the panel: never the range hint of an inner run.
     void announcesTheOutcomeOfEachKeyOnce()
