@@ -6,6 +6,8 @@
 
 #include "Announcement.h"
 #include "FormHarness.h"
+#include "Languages.h"
+#include "QtText.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -28,7 +30,7 @@ private slots:
         for (const QJsonValue &oneCase : cases) {
             const QJsonObject object = oneCase.toObject();
             // The window is always Slovak.
-            if (object[QStringLiteral("language")].toString() != QStringLiteral("sk"))
+            if (object[QStringLiteral("language")].toString() != velorim::ToQString(velorim::texts::kOwnLanguage))
                 continue;
             QTest::newRow(qPrintable(object[QStringLiteral("name")].toString()))
                 << qint64(object[QStringLiteral("clock_ms")].toInteger()) << object[QStringLiteral("steps")].toArray();
