@@ -77,8 +77,15 @@ def check(fit_texts, template_path, path):
     return problems
 
 
+def template_problems(template_path):
+    """Texts of the program that tell translators nothing of themselves."""
+    return ["facts/Texts.cpp: %s has no comment for translators: add one that begins with TRANSLATORS above "
+            "its Tr()." % entry.describe()
+            for entry in po_file.read(template_path) if entry.source and not entry.comments]
+
+
 def main(fit_texts, template, *catalogs):
-    problems = []
+    problems = template_problems(template)
     for path in catalogs:
         problems += check(fit_texts, template, path)
     for problem in problems:

@@ -2,9 +2,10 @@
 
 """Reads gettext PO files with the standard library alone, for the
 translators' check and for the tests' reference: each entry's context, its
-Slovak text (msgid), its translation, its flags ("fuzzy", ...), the Slovak
-text it was translated from where that has changed since (#| msgid), whether
-it is obsolete (#~), and the line it starts on.
+Slovak text (msgid), its translation, its flags ("fuzzy", ...), its comments
+for translators (#.), the Slovak text it was translated from where that has
+changed since (#| msgid), whether it is obsolete (#~), and the line it starts
+on.
 """
 import ast
 
@@ -18,6 +19,7 @@ class Entry:
         self.flags = set()
         self.previous_source = None
         self.obsolete = False
+        self.comments = []  # the comments for translators (#.)
 
     @property
     def finished(self):
@@ -55,6 +57,8 @@ def read(path):
             entry.obsolete = entry.obsolete or obsolete
             if line.startswith("#,"):
                 entry.flags.update(flag.strip() for flag in line[2:].split(","))
+            elif line.startswith("#."):
+                entry.comments.append(line[2:].strip())
             elif line.startswith("#"):
                 continue
             elif previous:

@@ -68,6 +68,18 @@ def written(folder, name, text):
     return path
 
 
+class TemplateProblems(unittest.TestCase):
+    def test_a_text_without_a_comment_for_translators_is_named(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(lambda: __import__("shutil").rmtree(folder))
+        template = written(folder, "velorim.pot", TEMPLATE.replace(
+            'msgctxt "rule name"', '#. TRANSLATORS: heard only.\nmsgctxt "rule name"'))
+        problems = check.template_problems(template)
+        self.assertEqual([problem.split(" has no")[0] for problem in problems],
+                         ['facts/Texts.cpp: "Výsledkom je číslica od 0 do %1." (range hint)',
+                          'facts/Texts.cpp: "Slovenčina" (language name)', 'facts/Texts.cpp: "Autori" (credits)'])
+
+
 class EntryProblems(unittest.TestCase):
     def setUp(self):
         folder = tempfile.mkdtemp()
