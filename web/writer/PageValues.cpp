@@ -41,9 +41,9 @@ std::string PanelText()
     StartUpPanel panel;
     NoRandom random;
     DrillEvents(state, panel, random).Start();
-    std::string text;
-    for (const std::string &line : panel.lines)
-        text += (&line == panel.lines.data() ? "" : "\n") + line;
+    std::string text = panel.lines.front();
+    for (std::size_t line = 1; line < panel.lines.size(); ++line)
+        text += "\n" + panel.lines[line];
     return text;
 }
 
