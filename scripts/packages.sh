@@ -43,8 +43,10 @@ declare -A LABEL_PACKAGES=(
     [web]="${WEB_PACKAGES[*]} chromium imagemagick"
     # The desktop entry, the metainfo and a software catalog composed from
     # them, lintian, the tracked files, the installed manual pages, and the
-    # package built and installed.
-    [packaging]="desktop-file-utils appstream appstream-compose lintian git man-db dpkg-dev file"
+    # package built and installed. The catalog's composer reads the scalable
+    # icon through GdkPixbuf, whose SVG loader (librsvg2-common) librsvg only
+    # recommends, so a fresh system installed without recommendations lacks it.
+    [packaging]="desktop-file-utils appstream appstream-compose librsvg2-common lintian git man-db dpkg-dev file"
 )
 # A Node.js from elsewhere may bring its own npm, which Debian's npm conflicts with.
 command -v npm >/dev/null || LABEL_PACKAGES[web]+=" nodejs npm"

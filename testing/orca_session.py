@@ -8,6 +8,7 @@ xdotool, and the exercise read from the operand boxes as assistive technology
 reads them, with what the learner must hear worked out by the reference beside
 this file. Runs with Debian's own Python, which has the AT-SPI bindings.
 """
+import json
 import os
 import re
 import shutil
@@ -125,7 +126,24 @@ def start_desktop(session):
     session.start(["openbox", "--sm-disable"], "openbox")
 
 
+def require_every_setting(settings):
+    """Orca takes its own default for each setting that its settings file leaves
+    out, and the defaults and names change between Orca's versions (Orca 48
+    names the text attributes that it speaks in textAttributesToSpeak, where
+    Orca 43 read enabledSpokenTextAttributes). The file sets each one that the
+    installed Orca has; those of another version it leaves alone."""
+    from orca import settings as orca_settings
+
+    with open(os.path.join(settings, "user-settings.conf")) as text:
+        written = json.load(text)["general"]
+    missing = [name for name in orca_settings.userCustomizableSettings if name not in written]
+    if missing:
+        raise Failure("Orca's settings for the test leave out what this Orca has, whose defaults would apply: "
+                      + ", ".join(missing))
+
+
 def start_screen_reader(session, settings, debug_log):
+    require_every_setting(settings)
     config = os.path.join(session.work, "speech-dispatcher")
     shutil.copytree(os.path.join(settings, "speech-dispatcher"), config)
     # espeak-ng's voice of the drill's language.

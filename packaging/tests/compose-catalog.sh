@@ -12,10 +12,17 @@ install_into_temp_root "$1"
     || { echo "appstreamcli compose needs the Debian package appstream-compose" >&2; exit 1; }
 
 result="$root/catalog"
+# The console names each problem by its tag alone; the hints file says which
+# file and why.
+hints="$root/hints"
+show_hints() {
+    sed -n '/^- Unit:/,$p' "$hints/velorim.hints.yaml" >&2 2>/dev/null || true
+}
 appstreamcli compose --no-net --no-color --origin=velorim --result-root="$result" \
-    --prefix=/usr "$root" > "$root/compose.log" 2>&1 \
-    || { cat "$root/compose.log" >&2; exit 1; }
+    --hints-dir="$hints" --prefix=/usr "$root" > "$root/compose.log" 2>&1 \
+    || { cat "$root/compose.log" >&2; show_hints; exit 1; }
 if grep -E '^ *(E|W):|error|warning' "$root/compose.log" >&2; then
+    show_hints
     echo "appstreamcli compose reported the problems above" >&2
     exit 1
 fi
