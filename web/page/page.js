@@ -259,6 +259,15 @@ async function runDrill() {
     if (document.activeElement === document.body)
         selectedItem().focus({ preventScroll: true });
 
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The service worker is registered once the first exercise is on the
+    // screen: its start and the files it fetches would otherwise take their
+    // share of the processor from the page's first frame. A hidden page draws
+    // no frame, so it registers at once.
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator))
+        return;
+    if (document.visibilityState === 'visible')
+        requestAnimationFrame(() => setTimeout(register));
+    else
+        register();
 }
