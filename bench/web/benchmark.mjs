@@ -12,7 +12,8 @@
 //   gzipped, in each language;
 // - Lighthouse's four categories with its phone and desktop settings, and
 //   its total blocking time with the browser slowed for real;
-// - one right digit: from the key to the end of the next frame.
+// - one right digit: its handling and the next frame's work, and from the
+//   key to the end of that frame.
 //   VELORIM_WEB_SITE=DIR [VELORIM_OTHER_SITE=DIR] node bench/web/benchmark.mjs [runs] [lighthouse runs]
 // VELORIM_OTHER_SITE names another build of the drill, measured in the same runs.
 // bench/run.sh web builds the site and runs it.
@@ -129,9 +130,12 @@ async function lighthouseRun(lighthouse, browser, url, config, throttlingMethod)
     }
 }
 
-// Right digits typed into the enabled answer box, each timed from the key's
-// event to the end of the next frame (a task queued from its animation
-// callbacks), and to the end of the page's handling of the change.
+// Right digits typed into the enabled answer box. Each is timed from the
+// key's event: to the end of the page's handling of the change; to the start
+// of the next frame (its animation callbacks, the first of which is queued
+// at the key) and to its end (a task queued from there). The handling and
+// that frame's own work are what the digit costs; the wait between them is
+// the frame's turn to come.
 async function rightDigitTimes(browser, url, digits) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -139,12 +143,20 @@ async function rightDigitTimes(browser, url, digits) {
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     await page.evaluate(() => {
         window.timings = [];
-        document.addEventListener('keydown', (event) => { window.keyDown = event.timeStamp; }, true);
-        window.addEventListener('input', () => {
-            const handled = performance.now();
-            requestAnimationFrame(() => setTimeout(() =>
-                window.timings.push([handled - window.keyDown, performance.now() - window.keyDown])));
-        });
+        let key;
+        document.addEventListener('keydown', (event) => {
+            key = { at: event.timeStamp };
+            const timing = key;
+            requestAnimationFrame(() => {
+                timing.frameStart = performance.now();
+                setTimeout(() => {
+                    timing.frameEnd = performance.now();
+                    window.timings.push({ handled: timing.handled - timing.at, frame: timing.frameEnd - timing.frameStart,
+                                          shown: timing.frameEnd - timing.at });
+                });
+            });
+        }, true);
+        window.addEventListener('input', () => { key.handled = performance.now(); });
     });
     const byOrder = [[], [], [], []];
     for (let i = 0; i < digits; ++i) {
@@ -282,19 +294,24 @@ try {
 
     const digits = 4 * runs;
     console.log(`## One right digit, ${digits} digits\n`);
-    console.log('From the key\'s event to the end of the page\'s handling of the change, and to the end of the ' +
-                'next frame (ms):\n');
-    const byOrder = await rightDigitTimes(browser, drill.server.url, digits);
-    console.log('| column | digits | handled, median | next frame, median | next frame, 95th percentile | next frame, max |');
-    console.log('|---|---|---|---|---|---|');
-    const row = (name, times) => {
-        const frames = times.map((t) => t[1]);
-        console.log(`| ${name} | ${times.length} | ${ms(median(times.map((t) => t[0])))} | ${ms(median(frames))} | ` +
-                    `${ms(percentile(frames, 0.95))} | ${ms(Math.max(...frames))} |`);
+    console.log('From the key\'s event (ms): the page\'s handling of the change; the work of the next frame, from ' +
+                'its start to its end; the key to the end of that frame, with the wait for its turn:\n');
+    console.log('| page | column | digits | handled, median | handled + frame, median | handled + frame, 95th percentile | ' +
+                'to the end of the frame, median | to the end of the frame, 95th percentile | to the end of the frame, max |');
+    console.log('|---|---|---|---|---|---|---|---|---|');
+    const row = (pageName, name, times) => {
+        const work = times.map((t) => t.handled + t.frame);
+        const shown = times.map((t) => t.shown);
+        console.log(`| ${pageName} | ${name} | ${times.length} | ${ms(median(times.map((t) => t.handled)))} | ${ms(median(work))} | ` +
+                    `${ms(percentile(work, 0.95))} | ${ms(median(shown))} | ${ms(percentile(shown, 0.95))} | ` +
+                    `${ms(Math.max(...shown))} |`);
     };
-    ['units', 'tens', 'hundreds', 'thousands (brings the next exercise)'].forEach((name, order) =>
-        row(name, byOrder[order]));
-    row('every column', byOrder.flat());
+    for (const { name, server } of pages.filter((page) => page.drill)) {
+        const byOrder = await rightDigitTimes(browser, server.url, digits);
+        ['units', 'tens', 'hundreds', 'thousands (brings the next exercise)'].forEach((column, order) =>
+            row(name, column, byOrder[order]));
+        row(name, 'every column', byOrder.flat());
+    }
 } finally {
     await close();
     await stop();

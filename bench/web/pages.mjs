@@ -82,8 +82,8 @@ export async function startPages(browser, site = siteDir(), otherSite = process.
     const oneBox = await startServer(fileURLToPath(new URL('baseline/', import.meta.url)));
     const other = otherSite ? await startServer(otherSite) : null;
     const pages = [
-        { name: 'Velorim', server: drill },
-        ...(other ? [{ name: 'Velorim, other build', server: other }] : []),
+        { name: 'Velorim', server: drill, drill: true },
+        ...(other ? [{ name: 'Velorim, other build', server: other, drill: true }] : []),
         { name: 'frozen page', server: frozen, frozen: true },
         { name: 'one text box', server: oneBox },
     ];
