@@ -5,18 +5,27 @@
 # Usage: bench/run.sh [SECTION...]   (all sections when none is named)
 # VELORIM_BENCH_ROUNDS (15) sets the rounds of the comparisons and
 # VELORIM_BENCH_DIGITS (300) the digits typed by key-to-repaint; fewer make a
-# quick check that a section works.
+# quick check that a section works. The web sections build the web edition
+# instead (scripts/web.sh --build) and use the web tests' packages;
+# VELORIM_BENCH_LIGHTHOUSE (3) sets the Lighthouse runs of the web section.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/testing/x_session.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 cd "$root"
-cmake --preset bench
-cmake --build --preset bench --parallel "${VELORIM_JOBS:-$(nproc)}"
 build="$root/build-bench"
 bench="$build/bench"
+
+# The desktop program's benchmarks, built once, before the first section that runs them.
+native_built=""
+build_native() {
+    [ -z "$native_built" ] || return 0
+    ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    cmake --preset bench
+    cmake --build --preset bench --parallel "${VELORIM_JOBS:-$(nproc)}"
+    native_built=yes
+}
 
 # One whole exercise on the logic tests' fake view, in nanoseconds: the median
 # of ten repetitions.
@@ -205,20 +214,50 @@ keystroke_instructions() {
     done
 }
 
-all_sections=(logic-time logic-instructions startup keystroke keystroke-instructions key-to-repaint peers)
+# The web edition, built as scripts/web.sh builds it, and the web tests'
+# packages at the versions of their lock file, which the web benchmarks use
+# from there; once, before the first web section.
+web_built=""
+web_site() {
+    [ -z "$web_built" ] || return 0
+    "$root/scripts/web.sh" --build
+    ensure_packages ${LABEL_PACKAGES[web]}
+    (cd "$root/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
+    web_built=yes
+}
+
+# The web page beside the same page frozen after its first exercise and a
+# page with one text box, in headless Chromium (bench/web/benchmark.mjs):
+# first and repeat visits, bytes, Lighthouse and one right digit.
+web() {
+    web_site
+    VELORIM_WEB_SITE="$root/build-web/site" node "$root/bench/web/benchmark.mjs" "$rounds" \
+        "${VELORIM_BENCH_LIGHTHOUSE:-3}"
+}
+
+# Where the three pages' time goes until their first exercise is shown, from
+# the browser's trace (bench/web/trace.mjs).
+web_trace() {
+    web_site
+    VELORIM_WEB_SITE="$root/build-web/site" node "$root/bench/web/trace.mjs" "$rounds"
+}
+
+all_sections=(logic-time logic-instructions startup keystroke keystroke-instructions key-to-repaint peers web web-trace)
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=("${all_sections[@]}")
 
 for section in "${sections[@]}"; do
     echo "== $section"
     case "$section" in
-    logic-time) logic_time ;;
-    logic-instructions) logic_instructions ;;
-    startup) startup ;;
-    keystroke) keystroke ;;
-    keystroke-instructions) keystroke_instructions ;;
-    key-to-repaint) key_to_repaint ;;
-    peers) peers ;;
+    logic-time) build_native; logic_time ;;
+    logic-instructions) build_native; logic_instructions ;;
+    startup) build_native; startup ;;
+    keystroke) build_native; keystroke ;;
+    keystroke-instructions) build_native; keystroke_instructions ;;
+    key-to-repaint) build_native; key_to_repaint ;;
+    peers) build_native; peers ;;
+    web) web ;;
+    web-trace) web_trace ;;
     *)
         echo "unknown section '$section'; sections: ${all_sections[*]}" >&2
         exit 2

@@ -89,9 +89,7 @@ async function runDrill() {
             lines[line] = text;
             memo.value = lines.join('\n');
             panelHeight.textContent = `${memo.value.trimEnd()}\n`;
-            // The caret goes back to line 0, so the panel never scrolls to it.
-            memo.setSelectionRange(0, 0);
-            memo.scrollTop = 0;
+            returnToLineZero();
         },
         itemIndex() {
             return items.findIndex((item) => item.checked);
@@ -104,6 +102,23 @@ async function runDrill() {
             return catalog === null ? new Uint8Array() : Uint8Array.from(atob(catalog.textContent), (c) => c.charCodeAt(0));
         },
     };
+
+    // The caret goes back to line 0, so the panel never scrolls to it: once,
+    // as the next frame starts, after every line of an event is written. Both
+    // need the page laid out, which the frame does then anyway; done at each
+    // line, they would lay it out in the middle of the event, and again in
+    // the frame for what the event changed after.
+    let returning = false;
+    function returnToLineZero() {
+        if (returning)
+            return;
+        returning = true;
+        requestAnimationFrame(() => {
+            returning = false;
+            memo.setSelectionRange(0, 0);
+            memo.scrollTop = 0;
+        });
+    }
 
     // The panel shows its first lines at all times, whatever the learner selects in it.
     memo.addEventListener('scroll', () => {
@@ -259,6 +274,15 @@ async function runDrill() {
     if (document.activeElement === document.body)
         selectedItem().focus({ preventScroll: true });
 
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The service worker is registered once the first exercise is on the
+    // screen: its start and the files it fetches would otherwise take their
+    // share of the processor from the page's first frame. A hidden page draws
+    // no frame, so it registers at once.
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator))
+        return;
+    if (document.visibilityState === 'visible')
+        requestAnimationFrame(() => setTimeout(register));
+    else
+        register();
 }
