@@ -13,7 +13,7 @@ spdx='SPDX-License-Identifier: GPL-3.0-or-later'
 cmp "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 \
     || { echo "LICENSE is not the text of /usr/share/common-licenses/GPL-3" >&2; exit 1; }
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
-    "$source_dir/packaging/org.example.Velorim.metainfo.xml" \
+    "$source_dir/packaging/velorim.metainfo.xml.in" \
     || { echo "The metainfo does not name GPL-3.0-or-later as the project's licence" >&2; exit 1; }
 
 command -v git > /dev/null || { echo "git is needed to list the tracked files" >&2; exit 1; }
@@ -26,7 +26,7 @@ while IFS= read -r file; do
     path="$source_dir/$file"
     case "$file" in
         *.cpp | *.h | *.c | *.hpp | CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py \
-            | *.[1-9] | *.js | *.mjs | *.js.in | *.css | *.html) ;;
+            | *.[1-9] | *.[1-9].in | *.js | *.mjs | *.js.in | *.css | *.html) ;;
         *) head -c 2 "$path" | grep -q '^#!' || continue ;;
     esac
     checked=$((checked + 1))

@@ -3,11 +3,12 @@
 # A software catalog composed from an install lists Velorim with its icon:
 # appstreamcli compose reads the installed metainfo, desktop entry and icons
 # as a distribution's catalog builder does.
-# Usage: compose-catalog.sh BUILD_DIR PROGRAM
+# Usage: compose-catalog.sh BUILD_DIR PROGRAM APP_ID
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
 require_built_program "$2"
 install_into_temp_root "$1"
+app_id=$3
 [ -x /usr/libexec/appstreamcli-compose ] \
     || { echo "appstreamcli compose needs the Debian package appstream-compose" >&2; exit 1; }
 
@@ -30,7 +31,7 @@ fi
 catalog="$result/usr/share/swcatalog/xml/velorim.xml.gz"
 [ -f "$catalog" ] || { echo "No catalog at $catalog:" >&2; find "$result" >&2; exit 1; }
 component=$(zcat "$catalog")
-grep -q '<id>org.example.Velorim</id>' <<< "$component" \
+grep -q "<id>$app_id</id>" <<< "$component" \
     || { echo "The catalog lacks the component:" >&2; echo "$component" >&2; exit 1; }
 for size in 64x64 128x128; do
     grep -q "<icon type=\"cached\" width=\"${size%x*}\" height=\"${size#*x}\">" <<< "$component" \

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry draws no complaint, not even a hint, from the
 # validator, and names the installed program and icon.
-# Usage: validate-desktop-entry.sh BUILD_DIR PROGRAM
+# Usage: validate-desktop-entry.sh BUILD_DIR PROGRAM APP_ID
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
 require_built_program "$2"
 install_into_temp_root "$1"
+app_id=$3
 
-entry="$root/usr/share/applications/org.example.Velorim.desktop"
+entry="$root/usr/share/applications/$app_id.desktop"
 if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
     echo "$report" >&2
     exit 1
