@@ -250,6 +250,12 @@ class Drill:
         return lambda: subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.session.env,
                                       check=True)
 
+    def ask_title(self, expected):
+        """Orca's command that says the title of the active window, Orca+KP_Enter
+        in the desktop layout of the test's settings (Orca+T is the time), as a
+        learner who missed the name would ask for it. Returns what Orca said."""
+        return self.speech.after(self.key("Insert+KP_Enter"), expected, timeout=10)
+
     def step(self, what, key, expected, unexpected=()):
         """Presses `key`; Orca must say each expected text exactly once, in this
         order, and none of the unexpected ones."""

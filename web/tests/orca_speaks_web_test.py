@@ -73,11 +73,27 @@ def drill_on_page(session):
     # Orca's settings here leave out its reading of the whole page on opening:
     # now and then, on a busy machine, that reading never ended, and Orca then
     # stayed in browse mode in the answer box, whatever the page.
-    page = ["Velorim", base_name(5, language)]
-    opened = drill.speech.after(lambda: open_page(session, url), page, settle=3, timeout=90)
+    name, base = "Velorim", base_name(5, language)
+    opened = drill.speech.after(lambda: open_page(session, url), [base], settle=3, timeout=90)
     print("page opened:\n    " + "\n    ".join(opened))
-    if not all(any(text in utterance for utterance in opened) for text in page):
+    if not any(base in utterance for utterance in opened):
         raise Failure("Orca did not present the page: %s\n%s" % (opened, session.log_of("chromium")))
+    if any(name in utterance for utterance in opened):
+        print("The page's name was said at the opening.")
+    else:
+        # Orca 48 drops an event of the same type from the same program within
+        # a tenth of a second, and Chromium reports the page busy and done
+        # within a millisecond: Orca says "Loading. Please wait." and never
+        # "Finished loading Velorim ...", and the window, which Chromium shows
+        # before the page has its title, is named as an untitled frame. The
+        # learner then asks Orca for the window's title, and that must name
+        # the page.
+        asked = drill.ask_title([name])
+        print("The page's name was not said at the opening; asked for the window's title (Orca+KP_Enter):\n    "
+              + "\n    ".join(asked))
+        if not any(name in utterance for utterance in asked):
+            raise Failure("Orca did not say the page's name, neither at the opening nor as the window's title: "
+                          "%s then %s" % (opened, asked))
 
     boxes = operand_boxes(application("chromium", "Chromium"), language)
     # Orca may hold the focus one Tab longer on a box while it changes from
