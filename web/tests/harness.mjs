@@ -91,22 +91,12 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
         }, clockMs);
     }
     const problems = [];
-    const opened = new URL(url + search).pathname;
     page.on('console', (message) => {
         // The browser fetches the manifest's icons on its own; leaving the page
         // cuts that short and it says so. Whether the icons serve is the
         // installability test's to check.
         const iconCutShort = /^Error while trying to use the following icon from the Manifest: .* \(Download error/;
-        // Now and then, on a busy machine, Chromium reports an empty manifest
-        // on a page that the page's script sent on to the language asked for
-        // with ?lang=, as if the Slovak page's manifest, fetched as it was left,
-        // had come back empty. Each manifest is read whole by the tests of the
-        // page's facts and of installing; a page that was not sent on still
-        // counts the report.
-        const leftManifest = message.text() === 'Manifest: Line: 1, column: 1, Syntax error.'
-            && new URL(page.url()).pathname !== opened;
-        if ((message.type() === 'error' || message.type() === 'warn') && !iconCutShort.test(message.text())
-            && !leftManifest)
+        if ((message.type() === 'error' || message.type() === 'warn') && !iconCutShort.test(message.text()))
             problems.push(`console ${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
