@@ -38,9 +38,6 @@ function addressIn(language) {
 
 const shownLanguage = languageToShow();
 if (shownLanguage !== document.documentElement.lang) {
-    // The page being left has no use for its manifest; a fetch of it cut short
-    // by leaving would be reported as an empty manifest.
-    document.querySelector('link[rel="manifest"]').remove();
     location.replace(addressIn(shownLanguage));
 } else {
     for (const link of languageLinks)

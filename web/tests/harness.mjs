@@ -100,6 +100,19 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
             problems.push(`console ${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    // The page that its script sends on to the language asked for with ?lang=
+    // is left while Chromium may still fetch its manifest, and now and then
+    // Chromium then reports that manifest as empty. Such a report from the page
+    // left is dropped as the next page comes; each manifest is read whole by
+    // the tests of the page's facts and of installing.
+    const leftManifest = 'console error: Manifest: Line: 1, column: 1, Syntax error.';
+    const openedAt = new URL(url + search).pathname;
+    page.on('framenavigated', (frame) => {
+        if (frame === page.mainFrame() && new URL(frame.url()).pathname !== openedAt) {
+            for (let index = problems.indexOf(leftManifest); index >= 0; index = problems.indexOf(leftManifest))
+                problems.splice(index, 1);
+        }
+    });
     // A request that the browser cancels, as the page is left or closed, is no fault of the page.
     page.on('requestfailed', (request) => {
         if (request.failure()?.errorText !== 'net::ERR_ABORTED')
