@@ -27,8 +27,15 @@ sources=(--root "$root" --object-directory "$build" --exclude-directories "$buil
          --filter "$root/exercise/" --exclude "$root/exercise/tests/")
 gcovr "${sources[@]}" --json "$report/coverage.json" --html-details "$report/index.html" \
     --txt "$report/lines.txt" --print-summary
-gcovr --add-tracefile "$report/coverage.json" --branches --txt "$report/branches.txt"
+# gcovr 7 (Debian 13) asks for the metric of the text report by name and warns
+# of --branches, which gcovr 5 (Debian 12) alone knows.
+if gcovr --help | grep -q -- --txt-metric; then
+    branch_report=(--txt-metric branch)
+else
+    branch_report=(--branches)
+fi
+gcovr --add-tracefile "$report/coverage.json" "${branch_report[@]}" --txt "$report/branches.txt"
 # The same without the edges GCC adds for exceptions that no call here throws
 # in practice (see docs/COVERAGE.md).
-gcovr "${sources[@]}" --exclude-throw-branches --branches --txt "$report/branches-without-throw.txt"
+gcovr "${sources[@]}" --exclude-throw-branches "${branch_report[@]}" --txt "$report/branches-without-throw.txt"
 cat "$report/lines.txt" "$report/branches.txt" "$report/branches-without-throw.txt"
