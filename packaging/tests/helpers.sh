@@ -17,3 +17,12 @@ install_into_temp_root() {
     trap 'rm -rf "$root"' EXIT
     DESTDIR="$root" cmake --install "$build" --prefix /usr > /dev/null
 }
+
+# The non-empty lines of the sh blocks in one section ("## SECTION") of a
+# README, the commands as a reader copies them.
+readme_commands() {
+    local readme=$1 section=$2
+    awk -v heading="## $section" '/^## /{ in_section = ($0 == heading) }
+                                  in_section && /^```/{ inside = !inside; next }
+                                  in_section && inside && NF' "$readme"
+}

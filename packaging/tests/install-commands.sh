@@ -10,6 +10,7 @@
 set -euo pipefail
 source_dir=$1
 skip=77
+source "$(dirname "$0")/helpers.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: installing the package with apt needs root" >&2
@@ -44,10 +45,7 @@ trap cleanup EXIT
 clone="$work/velorim"
 git clone --quiet "$source_dir" "$clone"
 
-# The lines of the sh blocks in the README's Installing section.
-commands=$(awk '/^## /{ installing = ($0 == "## Installing") }
-                installing && /^```/{ inside = !inside; next }
-                installing && inside && NF' "$clone/README.md")
+commands=$(readme_commands "$clone/README.md" Installing)
 for expected in 'cmake --install build' 'xargs rm -f < build/install_manifest.txt' \
         'apt install ./build/velorim_*.deb' 'apt remove velorim'; do
     grep -qF "$expected" <<< "$commands" \

@@ -11,15 +11,14 @@ for tool in git Xvfb xdotool; do
     command -v "$tool" > /dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
+source "$(dirname "$0")/helpers.sh"
 source "$(dirname "$0")/../../testing/x_session.sh"
 start_xvfb 1024x768
 clone="$work/velorim"
 git clone --quiet "$source_dir" "$clone"
 
-# The first line of the sh block in the README's Quick start, without its comment.
-command=$(awk '/^## /{ quick = ($0 == "## Quick start") }
-               quick && /^```/{ inside = !inside; next }
-               quick && inside && NF { sub(/[ \t]*#.*/, ""); print; exit }' "$clone/README.md")
+# The Quick start's first command, without its comment.
+command=$(readme_commands "$clone/README.md" "Quick start" | sed -n '1{s/[[:space:]]*#.*//;p}')
 [ "$command" = ./scripts/run.sh ] \
     || { echo "The README's Quick start begins with '$command', not ./scripts/run.sh" >&2; exit 1; }
 echo "+ $command"
