@@ -43,7 +43,7 @@ AnswerVerdict CheckAnswerDigit(Drill &drill, int order)
     }
 
     if (!state.AnswerCorrect) {
-        view.SetLine(kFeedbackLine, texts::WorkedStep(state.Base, ColumnArithmetic(state, order)));
+        view.SetLine(kFeedbackLine, texts::WorkedStep(state.Base, texts::ShownArithmetic(WorkColumn(state, order))));
         return AnswerVerdict::Wrong;
     }
     if (order == kOrders - 1) {

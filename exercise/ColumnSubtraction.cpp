@@ -2,26 +2,7 @@
 
 #include "ColumnSubtraction.h"
 
-#include <initializer_list>
-#include <string_view>
-
 namespace velorim {
-namespace {
-
-// Appended piece by piece: GCC 12 warns falsely of overlapping copies
-// (-Wrestrict) at -O3 when temporaries are joined with operator+.
-void Append(std::string &text, std::initializer_list<std::string_view> pieces)
-{
-    for (std::string_view piece : pieces)
-        text += piece;
-}
-
-std::string Number(std::int32_t value)
-{
-    return std::to_string(value);
-}
-
-} // namespace
 
 void ComputeColumns(ExerciseState &state)
 {
@@ -38,17 +19,18 @@ void ComputeColumns(ExerciseState &state)
     state.AnswerCorrect = true;
 }
 
-std::string ColumnArithmetic(const ExerciseState &state, int order)
+WorkedColumn WorkColumn(const ExerciseState &state, int order)
 {
-    std::string arithmetic;
+    WorkedColumn column;
     // The thousands column never borrows, so it never shows the base.
     if (order < kOrders - 1 && state.Borrow.ofOrder(order) == 1)
-        Append(arithmetic, {Number(state.Base), "+"});
-    Append(arithmetic, {Number(state.Minuend.ofOrder(order)), "-", Number(state.Subtrahend.ofOrder(order))});
+        column.lent = state.Base;
+    column.top = state.Minuend.ofOrder(order);
+    column.bottom = state.Subtrahend.ofOrder(order);
     if (order > 0)
-        Append(arithmetic, {"-", Number(state.Borrow.ofOrder(order - 1))});
-    Append(arithmetic, {"=", Number(state.Difference.ofOrder(order))});
-    return arithmetic;
+        column.incoming = state.Borrow.ofOrder(order - 1);
+    column.digit = state.Difference.ofOrder(order);
+    return column;
 }
 
 } // namespace velorim

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "ExerciseState.h"
-
-#include <string>
+#include "WorkedColumn.h"
 
 namespace velorim {
 
@@ -15,6 +14,6 @@ void ComputeColumns(ExerciseState &state);
 // The column of `order` worked out as a pupil writes it, such as "5+1-4-0=2",
 // from a finished ComputeColumns: the base before a borrowing column's
 // minuend digit, and from the tens on the borrow that comes in.
-std::string ColumnArithmetic(const ExerciseState &state, int order);
+WorkedColumn WorkColumn(const ExerciseState &state, int order);
 
 } // namespace velorim

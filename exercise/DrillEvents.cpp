@@ -84,7 +84,9 @@ std::optional<Outcome> DrillEvents::AnswerBoxChange(int order)
     case AnswerVerdict::Rejected:
         return Outcome{Outcome::Kind::RejectedText, texts::RangeHint(state_.Base)};
     case AnswerVerdict::Wrong: {
-        const std::string workedStep = texts::WorkedStep(state_.Base, ColumnArithmetic(state_, order));
+        // Heard with its arithmetic in words: a voice drops the minus signs or names them hyphens.
+        const std::string workedStep =
+            texts::WorkedStep(state_.Base, texts::HeardArithmetic(WorkColumn(state_, order)));
         // From the tens on, the borrow that comes in is said first, as line 3 shows it above the worked step.
         if (order == 0)
             return Outcome{Outcome::Kind::WrongDigit, workedStep};

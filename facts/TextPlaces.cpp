@@ -22,9 +22,9 @@ std::vector<PlacedText> EveryPlacedText()
         place(kPanelLine, BorrowIn(borrow));
     for (int item = 0; item < kBaseItems; ++item) {
         const int base = BaseOfItem(item);
-        const std::string highest = std::to_string(base - 1);
+        const int highest = base - 1;
         place(kPanelLine, RangeHint(base));
-        place(kPanelLine, WorkedStep(base, std::to_string(base) + "+" + highest + "-" + highest + "-1=" + highest));
+        place(kPanelLine, WorkedStep(base, ShownArithmetic({base, highest, highest, 1, highest})));
         place(kBaseItem, BaseName(item));
     }
     place(kSelectorCaption, SelectorCaption());

@@ -30,8 +30,9 @@ inline constexpr Room kPanelLine{"one line of the guidance panel", layout::kMemo
 // draws them; the window's button takes less.
 inline constexpr Room kBaseItem{"an item of the base selector", layout::kItemSize.width - 20, layout::kWindowFontHeight,
                                 Face::Sans};
-// The selector's caption, which stands on its frame eight pixels in from each side.
-inline constexpr Room kSelectorCaption{"the caption of the base selector", layout::kRadioGroup1.width - 16,
+// The selector's caption, which stands on its frame eight pixels in from the
+// left and may run to the frame's groove, four pixels in from the right.
+inline constexpr Room kSelectorCaption{"the caption of the base selector", layout::kRadioGroup1.width - 8 - 4,
                                        layout::kWindowFontHeight, Face::Sans};
 // The credits line, from its place to the window's right edge.
 inline constexpr Room kCredits{"the credits line", layout::kClientSize.width - layout::kLabel3Position.x,

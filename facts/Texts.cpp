@@ -138,6 +138,65 @@ std::string WorkedStep(int base, std::string_view arithmetic)
     return Fill(Pick(steps, base - kLowestBase), {arithmetic});
 }
 
+std::string ShownArithmetic(const WorkedColumn &column)
+{
+    // Joined piece by piece: GCC 12 warns falsely of overlapping copies
+    // (-Wrestrict) at -O3 when temporaries are joined with operator+.
+    std::string shown;
+    if (column.lent) {
+        shown += Number(*column.lent);
+        shown += '+';
+    }
+    shown += Number(column.top);
+    shown += '-';
+    shown += Number(column.bottom);
+    if (column.incoming) {
+        shown += '-';
+        shown += Number(*column.incoming);
+    }
+    shown += '=';
+    shown += Number(column.digit);
+    return shown;
+}
+
+std::string HeardArithmetic(const WorkedColumn &column)
+{
+    // One whole pattern for each form of the column, so that a language may
+    // order its words and inflect them as it needs.
+    const std::string top = Number(column.top), bottom = Number(column.bottom), digit = Number(column.digit);
+    if (!column.incoming && !column.lent) {
+        // TRANSLATORS: heard only, through a screen reader, inside the worked
+        // step of the units column (it fills %1 of "worked step, base N"): the
+        // arithmetic "3-2=1" said in words. %1 is the top digit, %2 the bottom
+        // digit, %3 the right digit. Use the words your pupils say for minus
+        // and equals. No width limit.
+        return Fill(Tr("heard arithmetic, order 0", "%1 mínus %2 rovná sa %3"), {top, bottom, digit});
+    }
+    if (!column.incoming) {
+        // TRANSLATORS: heard only: the worked step of the units column when it
+        // borrows, "5+3-4=4" in words. %1 is the base (what the borrowed 1 is
+        // worth in this column), %2 the top digit, %3 the bottom digit, %4 the
+        // right digit. No width limit.
+        return Fill(Tr("heard arithmetic, order 0, borrowing", "%1 plus %2 mínus %3 rovná sa %4"),
+                    {Number(*column.lent), top, bottom, digit});
+    }
+    const std::string incoming = Number(*column.incoming);
+    if (!column.lent) {
+        // TRANSLATORS: heard only: the worked step of the second to fourth
+        // column when it does not borrow, "2-0-1=1" in words. %1 is the top
+        // digit, %2 the bottom digit, %3 what the column on the right borrowed
+        // from this one (0 or 1), %4 the right digit. No width limit.
+        return Fill(Tr("heard arithmetic, orders 1 to 3", "%1 mínus %2 mínus %3 rovná sa %4"),
+                    {top, bottom, incoming, digit});
+    }
+    // TRANSLATORS: heard only: the worked step of the second or third column
+    // when it borrows, "5+1-3-0=3" in words. %1 is the base, %2 the top digit,
+    // %3 the bottom digit, %4 what the column on the right borrowed from this
+    // one (0 or 1), %5 the right digit. No width limit.
+    return Fill(Tr("heard arithmetic, orders 1 to 3, borrowing", "%1 plus %2 mínus %3 mínus %4 rovná sa %5"),
+                {Number(*column.lent), top, bottom, incoming, digit});
+}
+
 std::string SpokenInstruction(int order)
 {
     // Lines 1 and 2 are the halves of one sentence.
@@ -319,11 +378,16 @@ std::string_view LanguageName()
 
 std::string LanguageSwitch()
 {
+    // TRANSLATORS: the name of your language as it stands inside a sentence,
+    // after "Language:" in the page's language switch: "English", "Deutsch",
+    // but "čeština", "polski" where your language writes it in lowercase
+    // there. About 14 characters.
+    const std::string_view name = Tr("language name in a sentence", "slovenčina");
     // TRANSLATORS: the page's language switch as it shows while closed, at
     // the foot of the page; choosing it opens the list of languages. %1 is
-    // the name of your language in itself (the text "Slovenčina" translated).
-    // About 18 characters with the name.
-    return Fill(Tr("language switch", "Jazyk: %1"), {LanguageName()});
+    // the name of your language as it stands in a sentence (the text
+    // "slovenčina" translated). About 18 characters with the name.
+    return Fill(Tr("language switch", "Jazyk: %1"), {name});
 }
 
 } // namespace velorim::texts

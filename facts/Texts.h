@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoxGrid.h"
+#include "WorkedColumn.h"
 
 #include <initializer_list>
 #include <string>
@@ -20,8 +21,13 @@ std::string_view InstructionFirstHalf(int order);
 std::string_view InstructionSecondHalf(int order);
 std::string BorrowIn(int incomingBorrow);
 std::string RangeHint(int base);
-// `arithmetic` is the column worked out, as in "5+1-4-0=2".
+// `arithmetic` is the column worked out, shown or heard.
 std::string WorkedStep(int base, std::string_view arithmetic);
+// The column's arithmetic as the panel shows it, in signs: "5+1-4-0=2".
+std::string ShownArithmetic(const WorkedColumn &column);
+// The same arithmetic in the words of the language, for a screen reader, whose
+// voice drops or misnames the signs: "5 plus 1 minus 4 minus 0 equals 2".
+std::string HeardArithmetic(const WorkedColumn &column);
 
 // What a screen reader says: the instruction of a column as one sentence, and
 // a new exercise with both numbers digit by digit, then the instruction.

@@ -31,8 +31,8 @@ CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core 
 declare -A LABEL_PACKAGES=(
     # The translators' check of every catalog and its round trip through a
     # merge and a build; the drill's reference for the Python and JavaScript
-    # tests is checked on its own.
-    [logic]="${CATALOG_PACKAGES[*]} cmake python3"
+    # tests is checked on its own, and its sentences heard through espeak-ng.
+    [logic]="${CATALOG_PACKAGES[*]} cmake python3 espeak-ng"
     # The banner tool's test draws the SVG icon.
     [widgets]="librsvg2-bin"
     # A virtual display, a window finder, screenshots, and the window's class.

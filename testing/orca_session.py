@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+from hearing import hearing
 from reference import Exercise, box_name, instruction, new_exercise_opening
 
 TOOLS = {
@@ -32,6 +33,10 @@ TOOLS = {
     "xdotool": "xdotool",
     "pgrep": "procps",
 }
+
+
+# Orca's levels of punctuation, as its settings number them.
+ORCA_PUNCTUATION_STYLES = {"most": 1, "some": 2, "none": 3}
 
 
 class Failure(Exception):
@@ -52,8 +57,8 @@ def require_tools(more_tools=None):
 class Session:
     """Every process that the test starts, stopped again in reverse order."""
 
-    def __init__(self, language):
-        self.language = language
+    def __init__(self, language, punctuation):
+        self.language, self.punctuation = language, punctuation
         self.work = tempfile.mkdtemp(prefix="velorim-orca-")
         self.debug_log = os.path.join(self.work, "orca-debug.log")
         self.processes = []
@@ -158,11 +163,16 @@ def start_screen_reader(session, settings, debug_log):
     wait_for(lambda: os.path.exists(os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
                                                  "speechd.sock")),
              "speech-dispatcher did not open its socket", session, "speech-dispatcher")
-    # Orca may write into its settings folder; it works on a copy.
+    # Orca may write into its settings folder; it works on a copy, at the
+    # session's level of punctuation.
     prefs = os.path.join(session.work, "orca")
     os.makedirs(prefs)
-    for name in ("user-settings.conf", "orca-customizations.py"):
-        shutil.copy(os.path.join(settings, name), prefs)
+    shutil.copy(os.path.join(settings, "orca-customizations.py"), prefs)
+    with open(os.path.join(settings, "user-settings.conf")) as text:
+        written = json.load(text)
+    written["general"]["verbalizePunctuationStyle"] = ORCA_PUNCTUATION_STYLES[session.punctuation]
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as text:
+        json.dump(written, text, indent=4)
     # Orca runs once per user: it will not start beside another one of this
     # user, and `orca --replace` elsewhere ends this one.
     wait_for(lambda: not other_orcas(), "another Orca of this user is running (pids %s); Orca runs once per user"
@@ -284,8 +294,10 @@ class Drill:
         for order in range(4):
             right = exercise.digits[order]
             wrong = (right + 1) % exercise.base
-            self.step("a wrong digit in order %d" % order, str(wrong), [exercise.heard_wrong(order)],
-                      [exercise.range_hint()])
+            said = self.step("a wrong digit in order %d" % order, str(wrong), [exercise.heard_wrong(order)],
+                             [exercise.range_hint()])
+            self.expect_heard_as_mathematics("a wrong digit in order %d" % order, said, exercise.heard_wrong(order),
+                                             1 if order == 0 else 2)
             if order < 3:
                 self.step("the right digit in order %d" % order, str(right), [exercise.heard_right(order)])
                 self.step("Return", "Return", entering(order + 1, exercise.language))
@@ -294,6 +306,19 @@ class Drill:
         following = read_next()
         self.expect_new_exercise("the right thousands digit", said, following)
         return following
+
+    def expect_heard_as_mathematics(self, what, said, sentence, subtractions):
+        """The utterance that carries `sentence`, as the voice speaks it at the
+        session's punctuation level: the language's word for minus once for
+        every subtraction, and in the language's own voice."""
+        for utterance in (u for u in said if sentence in u):
+            minus, switches, spoken = hearing(utterance, self.session.language, self.session.punctuation)
+            print("    heard at punctuation %s: %s" % (self.session.punctuation, spoken))
+            if minus != subtractions:
+                self.problems.append("%s: the voice says minus %d times for %d subtractions: %s"
+                                     % (what, minus, subtractions, spoken))
+            if switches and self.session.punctuation != "most":
+                self.problems.append("%s: the voice switches to %s: %s" % (what, switches, spoken))
 
     def expect_new_exercise(self, what, said, exercise):
         if sum(exercise.heard_new_exercise() in utterance for utterance in said) != 1:
@@ -340,12 +365,13 @@ def application(name_part, what):
     return found
 
 
-def run(test, log_copy=None, language="sk"):
-    """Runs test(session) with speech in `language` and exits with its verdict,
+def run(test, log_copy=None, language="sk", punctuation="most"):
+    """Runs test(session) with speech in `language`, Orca speaking punctuation
+    at the level `punctuation` (none, some or most), and exits with its verdict,
     having stopped all it started and kept Orca's debug log in `log_copy`."""
     # Stopped from outside (a time limit), the test still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    session = Session(language)
+    session = Session(language, punctuation)
     status = 0
     try:
         test(session)

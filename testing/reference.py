@@ -149,6 +149,15 @@ class Exercise:
         computation = "%s%d-%d%s=%d" % (lent, self.a[order], self.b[order], incoming, self.digits[order])
         return self.texts("worked step, base %d" % self.base, computation)
 
+    def heard_worked_step(self, order):
+        """The worked step of `order` as a screen reader is told it: its arithmetic in words."""
+        terms = [self.a[order], self.b[order]] + ([self.borrows[order - 1]] if order > 0 else [])
+        context = "heard arithmetic, " + ("order 0" if order == 0 else "orders 1 to 3")
+        if self.borrows[order]:
+            terms, context = [self.base] + terms, context + ", borrowing"
+        arithmetic = self.texts(context, *(terms + [self.digits[order]]))
+        return self.texts("worked step, base %d" % self.base, arithmetic)
+
     def range_hint(self):
         """Line 4 after a rejected text."""
         return range_hint(self.base, self.language)
@@ -163,7 +172,7 @@ class Exercise:
         return self.range_hint()
 
     def heard_wrong(self, order):
-        return " ".join(line for line in (self.borrow_in(order), self.worked_step(order)) if line)
+        return " ".join(line for line in (self.borrow_in(order), self.heard_worked_step(order)) if line)
 
     def heard_entering(self, order):
         """On entering the answer box of `order` when it takes input: its column's instruction again."""

@@ -54,7 +54,8 @@ class ReferenceTest(unittest.TestCase):
         self.assertEqual(exercise.heard_new_exercise(), "New exercise: 2 0 1 3 minus 1 0 4 2. Subtract the digits "
                          "in the units column and write the last digit of the answer.")
         self.assertEqual(exercise.heard_rejected(), "The answer is a digit from 0 to 4.")
-        self.assertEqual(exercise.heard_wrong(1), "Borrowed from this column: 0. In base 5: 5+1-4-0=2.")
+        self.assertEqual(exercise.heard_wrong(1), "The column on the right borrowed 0 from this one. "
+                         "In base 5: 5 plus 1 minus 4 minus 0 equals 2.")
         self.assertEqual(exercise.heard_right(0),
                          "Subtract the digits in the second column and write the next digit of the answer.")
         self.assertEqual(exercise.heard_entering(2),
@@ -66,10 +67,10 @@ class ReferenceTest(unittest.TestCase):
                          "rádu jednotiek a napíš poslednú cifru výsledku.")
         self.assertEqual(exercise.heard_rejected(), "Výsledkom je číslica od 0 do 4.")
         self.assertEqual([exercise.heard_wrong(order) for order in range(4)], [
-            "V 5-ovej sústave 3-2=1.",
-            "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5+1-4-0=2.",
-            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5+0-0-1=4.",
-            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2-1-1=0.",
+            "V 5-ovej sústave 3 mínus 2 rovná sa 1.",
+            "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5 plus 1 mínus 4 mínus 0 rovná sa 2.",
+            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5 plus 0 mínus 0 mínus 1 rovná sa 4.",
+            "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2 mínus 1 mínus 1 rovná sa 0.",
         ])
         self.assertEqual([exercise.heard_right(order) for order in range(4)], [
             "Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.",

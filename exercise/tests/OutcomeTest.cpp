@@ -30,19 +30,21 @@ struct Step {
 // Base 5, 2013 - 1042 = 421: the tens and the hundreds borrow.
 const std::vector<Step> kWholeExercise = {
     {"a letter in the units", 0, "x", Kind::RejectedText, "Výsledkom je číslica od 0 do 4."},
-    {"a wrong units digit", 0, "2", Kind::WrongDigit, "V 5-ovej sústave 3-2=1."},
+    {"a wrong units digit", 0, "2", Kind::WrongDigit, "V 5-ovej sústave 3 mínus 2 rovná sa 1."},
     {"the right units digit", 0, "1", Kind::RightDigit,
      "Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku."},
-    {"a wrong tens digit", 1, "0", Kind::WrongDigit, "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5+1-4-0=2."},
+    {"a wrong tens digit", 1, "0", Kind::WrongDigit,
+     "Z nižšieho rádu sa prenáša 0. V 5-ovej sústave 5 plus 1 mínus 4 mínus 0 rovná sa 2."},
     // Line 3 still shows the borrow that comes in; only the change this key made is said.
     {"a sign in the tens", 1, "-", Kind::RejectedText, "Výsledkom je číslica od 0 do 4."},
     {"the right tens digit", 1, "2", Kind::RightDigit, "Odčítaj číslice 2. rádu a napíš zodpovedajúcu cifru výsledku."},
     {"a decimal digit beyond the base", 2, "7", Kind::WrongDigit,
-     "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5+0-0-1=4."},
+     "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 5 plus 0 mínus 0 mínus 1 rovná sa 4."},
     {"the right hundreds digit", 2, "4", Kind::RightDigit,
      "Odčítaj číslice 3. rádu a napíš zodpovedajúcu cifru výsledku."},
     {"a pasted number in the thousands", 3, "12", Kind::RejectedText, "Výsledkom je číslica od 0 do 4."},
-    {"a wrong thousands digit", 3, "1", Kind::WrongDigit, "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2-1-1=0."},
+    {"a wrong thousands digit", 3, "1", Kind::WrongDigit,
+     "Z nižšieho rádu sa prenáša 1. V 5-ovej sústave 2 mínus 1 mínus 1 rovná sa 0."},
     // The next exercise, 4 - 3: its leading zeros are not said.
     {"the right thousands digit", 3, "0", Kind::FreshExercise, std::string("Nový príklad: 4 mínus 3. ") + kUnits},
     {"a base change to base 10", -1, "8", Kind::FreshExercise, std::string("Nový príklad: 1 0 0 0 mínus 1. ") + kUnits},

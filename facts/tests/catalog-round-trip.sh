@@ -22,7 +22,7 @@ cmake "-DPO_DIR=$work/facts/po" "-DOUTPUT=$work/Catalogs.cpp" -P "$work/facts/po
 g++ -std=c++20 -I"$work/facts" "$work"/facts/{Catalog,Languages,Texts}.cpp "$work/Catalogs.cpp" \
     "$root/facts/tests/ShowTexts.cpp" -o "$work/show_texts"
 shown=$("$work/show_texts" en)
-expected=$'Výsledok je číslica od 0 do 4.\nBorrowed from this column: 1.'
+expected=$'Výsledok je číslica od 0 do 4.\nThe column on the right borrowed 1 from this one.'
 [ "$shown" = "$expected" ] || { printf 'The program shows:\n%s\nnot:\n%s\n' "$shown" "$expected" >&2; exit 1; }
 
 if report=$("$work/facts/po/check.sh" en); then

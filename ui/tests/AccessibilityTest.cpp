@@ -40,6 +40,18 @@ void Listen(QAccessibleEvent *event)
     told.append({event->object(), event->type(), inserted, name});
 }
 
+// A worked step of the panel, "V 5-ovej sústave 5+1-4-0=2.", as a screen
+// reader is told it: its arithmetic in Slovak words.
+QString InWords(const QString &line)
+{
+    const QString base = QStringLiteral("sústave ");
+    const qsizetype arithmetic = line.indexOf(base) + base.size();
+    return line.left(arithmetic) + line.mid(arithmetic)
+                                       .replace('+', QStringLiteral(" plus "))
+                                       .replace('-', QStringLiteral(" mínus "))
+                                       .replace('=', QStringLiteral(" rovná sa "));
+}
+
 } // namespace
 
 // The window as a screen reader sees it, through Qt's accessibility interfaces.
@@ -189,16 +201,16 @@ private slots:
         QCOMPARE(AnnouncedAfter(harness, 'x'), QStringList{rangeHint});
         const QStringList wrongUnits = AnnouncedAfter(harness, char('0' + (harness.RightDigit(0) + 1) % 5));
         QVERIFY(harness.Panel()->Line(4).startsWith(QStringLiteral("V 5-ovej sústave ")));
-        QCOMPARE(wrongUnits, QStringList{harness.Panel()->Line(4)});
+        QCOMPARE(wrongUnits, QStringList{InWords(harness.Panel()->Line(4))});
         const QStringList nine = AnnouncedAfter(harness, '9');
-        QCOMPARE(nine, QStringList{harness.Panel()->Line(4)});
+        QCOMPARE(nine, QStringList{InWords(harness.Panel()->Line(4))});
         QCOMPARE(AnnouncedAfter(harness, char('0' + harness.RightDigit(0))),
                  QStringList{QStringLiteral("Odčítaj číslice 1. rádu a napíš zodpovedajúcu cifru výsledku.")});
 
         harness.Click(harness.Box(11));
         const QStringList wrongTens = AnnouncedAfter(harness, char('0' + (harness.RightDigit(1) + 1) % 5));
         QVERIFY(harness.Panel()->Line(3).startsWith(QStringLiteral("Z nižšieho rádu sa prenáša ")));
-        QCOMPARE(wrongTens, QStringList{harness.Panel()->Line(3) + ' ' + harness.Panel()->Line(4)});
+        QCOMPARE(wrongTens, QStringList{harness.Panel()->Line(3) + ' ' + InWords(harness.Panel()->Line(4))});
         // A rejected text after it: the range hint alone, though line 3 still shows the borrow.
         QCOMPARE(AnnouncedAfter(harness, '-'), QStringList{rangeHint});
         QVERIFY(!harness.Panel()->Line(3).isEmpty());

@@ -12,9 +12,10 @@ arrow key. The exercise is read from the operand boxes through AT-SPI, what
 must be said is worked out by testing/reference.py, and every outcome must be
 said exactly once.
 
-Usage: orca_speaks_test.py PROGRAM SETTINGS_DIR [LOG_COPY]
+Usage: orca_speaks_test.py PROGRAM SETTINGS_DIR [LOG_COPY [PUNCTUATION]]
 SETTINGS_DIR holds Orca's and speech-dispatcher's settings; LOG_COPY receives
-Orca's debug log. Runs with Debian's own Python, which has the AT-SPI bindings.
+Orca's debug log; PUNCTUATION is the level at which Orca speaks punctuation:
+none, some or most (the default, Orca's own). Runs with Debian's own Python, which has the AT-SPI bindings.
 The desktop and the checks are those of testing/orca_session.py.
 """
 import os
@@ -50,4 +51,5 @@ def drill_in_window(session):
 
 
 if __name__ == "__main__":
-    run(drill_in_window, sys.argv[3] if len(sys.argv) > 3 else None)
+    run(drill_in_window, sys.argv[3] if len(sys.argv) > 3 else None,
+        punctuation=sys.argv[4] if len(sys.argv) > 4 else "most")

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Every sentence with arithmetic that a screen reader is told, in every
+language, as the voice behind Orca speaks it: the language's word for minus
+once for every subtraction, in that language's own voice, at each of Orca's
+punctuation levels. The sentences are the reference's, which the window's and
+the page's tests hold the program to."""
+import os
+import sys
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hearing import MINUS, PUNCTUATION, available, hearing  # noqa: E402
+from reference import LANGUAGES, Exercise  # noqa: E402
+
+# Columns in bases 2, 5 and 10 that borrow and do not, with a borrow coming in and not.
+EXERCISES = [
+    (2, "1 0 0 0", "1"),        # a chain of borrows through every column
+    (5, "2 0 1 3", "1 0 4 2"),  # the tens and hundreds borrow, the others not
+    (5, "4 4 0 3", "1 2"),      # the units borrow alone
+    (10, "9 8 7 6", "1 2 3 4"),  # no borrow anywhere
+]
+
+
+def subtractions(order):
+    """The worked step takes the bottom digit away, and from the second column on the borrow that comes in."""
+    return 1 if order == 0 else 2
+
+
+@unittest.skipUnless(available(), "espeak-ng is missing: install the Debian package espeak-ng")
+class HeardAsMathematics(unittest.TestCase):
+    def test_every_language_has_its_word_for_minus(self):
+        self.assertEqual(sorted(MINUS), sorted(LANGUAGES))
+
+    def test_the_worked_step_says_minus_for_every_subtraction(self):
+        told = []
+        for language in LANGUAGES:
+            for base, minuend, subtrahend in EXERCISES:
+                exercise = Exercise(base, minuend, subtrahend, language)
+                told += [(language, exercise.heard_wrong(order), subtractions(order)) for order in range(4)]
+            told.append((language, exercise.heard_new_exercise(), 1))
+        cases = [(language, sentence, expected, punctuation)
+                 for language, sentence, expected in told for punctuation in PUNCTUATION]
+        # Each hearing starts espeak-ng anew; several at once keep the test short.
+        with ThreadPoolExecutor(4) as pool:
+            heard = list(pool.map(lambda case: hearing(case[1], case[0], case[3]), cases))
+        for (language, sentence, expected, punctuation), (minus, switches, spoken) in zip(cases, heard):
+            with self.subTest(language=language, punctuation=punctuation, sentence=sentence):
+                self.assertEqual(minus, expected, spoken)
+                # Every sign spoken at the level "most" is named by espeak-ng itself, in
+                # English for a language that has no names of its own for them (Ukrainian);
+                # at the other levels the voice never leaves the language.
+                if punctuation != "most":
+                    self.assertEqual(switches, [], spoken)
+
+    def test_the_signs_that_the_panel_shows_are_not_heard_as_minus(self):
+        # Why the sentence told differs from the line shown: the voice drops the
+        # hyphen-minus, or names it a hyphen.
+        for language in LANGUAGES:
+            shown = Exercise(5, "2 0 1 3", "1 0 4 2", language).worked_step(1)
+            for punctuation in PUNCTUATION:
+                with self.subTest(language=language, punctuation=punctuation):
+                    self.assertEqual(hearing(shown, language, punctuation)[0], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
