@@ -18,7 +18,5 @@ int main(int argc, char *argv[])
 
     const auto form = std::make_unique<TForm1>();
     Form1->show();
-    const int exitCode = QApplication::exec();
-    Form1 = nullptr;
-    return exitCode;
+    return QApplication::exec();
 }

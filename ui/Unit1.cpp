@@ -12,17 +12,24 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
+TForm1::TForm1(QWidget *parent) : QWidget(parent), events_(state_, *this, clockRandom_)
+{
+    Open();
+}
 
-// The one exercise and the one generator of the program, shared by all handlers.
-velorim::ExerciseState State;
-velorim::ClockSeededRandom Random;
+TForm1::TForm1(velorim::RandomSource &random, QWidget *parent) : QWidget(parent), events_(state_, *this, random)
+{
+    Open();
+}
 
-} // namespace
+TForm1::~TForm1()
+{
+    // The program-wide reference never outlives the window it refers to.
+    if (Form1 == this)
+        Form1 = nullptr;
+}
 
-TForm1::TForm1(QWidget *parent) : TForm1(Random, parent) {}
-
-TForm1::TForm1(velorim::RandomSource &random, QWidget *parent) : QWidget(parent), events_(State, *this, random)
+void TForm1::Open()
 {
     // The program-wide reference holds the window from its creation on.
     Form1 = this;

@@ -29,6 +29,9 @@ public:
     // program's own generator, or from `random`.
     explicit TForm1(QWidget *parent = nullptr);
     explicit TForm1(velorim::RandomSource &random, QWidget *parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
 
     velorim::BaseSelector *RadioGroup1;
     QLineEdit *Edit1;
@@ -67,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void Open();
     void LoadLayout();
     void NameControlsForScreenReaders();
     void ConnectEvents();
@@ -81,6 +85,10 @@ private:
     void Say(const std::optional<velorim::Outcome> &outcome);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The window's drill: the one exercise, shared by all handlers, and the
+    // program's generator, unless the window is given another one.
+    velorim::ExerciseState state_;
+    velorim::ClockSeededRandom clockRandom_;
     velorim::DrillEvents events_;
     velorim::Announcement *Announcement1 = nullptr;
 };

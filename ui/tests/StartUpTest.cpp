@@ -14,6 +14,18 @@
 
 namespace {
 
+// Draws the listed digits in turn, round and round.
+class ListedDigits final : public velorim::RandomSource {
+public:
+    explicit ListedDigits(std::vector<std::int32_t> digits) : digits_(std::move(digits)) {}
+    void SeedFromClock() override {}
+    std::int32_t Below(std::int32_t n) override { return digits_[next_++ % digits_.size()] % n; }
+
+private:
+    std::vector<std::int32_t> digits_;
+    std::size_t next_ = 0;
+};
+
 // The image-format plugins that this process has loaded.
 QStringList LoadedImagePlugins()
 {
@@ -89,6 +101,33 @@ private slots:
         QVERIFY(watch.events > 0);
         QCOMPARE(watch.eventsWithoutFormOne, 0);
         QCOMPARE(Form1, &harness.Form());
+    }
+
+    void clearsFormOneWhenItsWindowIsDestroyed()
+    {
+        {
+            FormHarness harness;
+            QCOMPARE(Form1, &harness.Form());
+        }
+        QVERIFY(Form1 == nullptr);
+    }
+
+    // Each window owns its drill: a second window's exercise leaves the
+    // first one's as it was.
+    void judgesEachWindowByItsOwnExercise()
+    {
+        ListedDigits fours{{4, 4, 4, 4, 1, 1, 1, 1}}; // 4444 - 1111 = 3333 in base 5
+        ListedDigits twos{{2, 2, 2, 2, 0, 0, 0, 0}};  // 2222 - 0 = 2222
+        FormHarness first(fours);
+        const FormHarness second(twos);
+        first.Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first.Form()));
+        first.Click(first.Box(12));
+        first.Type('3');
+        QCOMPARE(first.Box(12)->text(), QStringLiteral("3"));
+        QVERIFY(first.Box(11)->isEnabled());
+        QVERIFY(second.Box(12)->isEnabled());
+        QVERIFY(second.Box(12)->text().isEmpty());
     }
 
     void placesEveryControlWhereTheLayoutPutsIt_data()

@@ -23,7 +23,6 @@ public:
     FormHarness() : FormHarness(std::make_unique<TForm1>()) {}
     // The window drawing its exercises from `random`.
     explicit FormHarness(velorim::RandomSource &random) : FormHarness(std::make_unique<TForm1>(random)) {}
-    ~FormHarness() { Form1 = nullptr; }
 
     bool Opened() const { return opened_; }
     TForm1 &Form() const { return *form_; }
