@@ -32,17 +32,20 @@ inline constexpr Point kWindowPosition{192, 114};
 inline constexpr const char *kFaceColour = "#f0f0f0";
 inline constexpr Size kClientSize{601, 445};
 
-inline constexpr Rect kImage1{40, 8, 529, 49};
-inline constexpr Rect kRadioGroup1{16, 72, 121, 321};
-inline constexpr Rect kLabel1{264, 120, 8, 29};
-inline constexpr Rect kLabel2{248, 152, 216, 13};
-inline constexpr Point kLabel3Position{144, 432};
-inline constexpr Rect kMemo1{152, 224, 449, 185};
+// The places of the banner, the base selector, the minus sign, the rule under
+// the lower number, the credits line and the guidance panel; the window and
+// the page give each its own name.
+inline constexpr Rect kBanner{40, 8, 529, 49};
+inline constexpr Rect kBaseSelector{16, 72, 121, 321};
+inline constexpr Rect kMinusSign{264, 120, 8, 29};
+inline constexpr Rect kRule{248, 152, 216, 13};
+inline constexpr Point kCreditsPosition{144, 432};
+inline constexpr Rect kGuidancePanel{152, 224, 449, 185};
 // The page's switch between its languages, under the base selector; the
 // window, which is always Slovak, has none.
 inline constexpr Rect kLanguageSwitch{16, 401, 121, 28};
 
-// The banner picture is two rows taller than Image1, which cuts them off;
+// The banner picture is two rows taller than the banner's place, which cuts them off;
 // its lettering lies within this band of the picture.
 inline constexpr Size kBannerPicture{529, 51};
 inline constexpr Rect kBannerLettering{20, 17, 497, 17};
@@ -82,6 +85,16 @@ constexpr Rect ItemRect(int index)
 {
     return {kFirstItemPosition.x, kFirstItemPosition.y + kItemSize.height * index, kItemSize.width, kItemSize.height};
 }
+
+// How the page draws the selector, where the window leaves it to the toolkit:
+// its frame; each item's round button with the gaps before and after it; the
+// caption on the frame, in from the frame's left edge, with padding each side.
+inline constexpr int kSelectorFrameWidth = 2;
+inline constexpr int kItemButtonWidth = 13;
+inline constexpr int kItemButtonBefore = 2;
+inline constexpr int kItemButtonAfter = 5;
+inline constexpr int kCaptionInset = 6;
+inline constexpr int kCaptionPadding = 2;
 
 // Character heights: the window's own texts, the boxes and the panel, the minus sign.
 inline constexpr int kWindowFontHeight = 11;

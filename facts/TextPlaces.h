@@ -24,21 +24,25 @@ struct Room {
 
 // A line of the guidance panel: the panel within its sunken frame of two
 // pixels a side and its text's margin of four.
-inline constexpr Room kPanelLine{"one line of the guidance panel", layout::kMemo1.width - 2 * (2 + 4),
+inline constexpr Room kPanelLine{"one line of the guidance panel", layout::kGuidancePanel.width - 2 * (2 + 4),
                                  layout::kBoxFontHeight, Face::Sans};
-// A base's name beside its round button and the button's gap, as the page
+// A base's name beside its round button and the button's gaps, as the page
 // draws them; the window's button takes less.
-inline constexpr Room kBaseItem{"an item of the base selector", layout::kItemSize.width - 20, layout::kWindowFontHeight,
-                                Face::Sans};
-// The selector's caption, which stands on its frame eight pixels in from the
-// left and may run to the frame's groove, four pixels in from the right.
-inline constexpr Room kSelectorCaption{"the caption of the base selector", layout::kRadioGroup1.width - 8 - 4,
+inline constexpr Room kBaseItem{"an item of the base selector",
+                                layout::kItemSize.width -
+                                    (layout::kItemButtonBefore + layout::kItemButtonWidth + layout::kItemButtonAfter),
+                                layout::kWindowFontHeight, Face::Sans};
+// The selector's caption, which stands on its frame in from the left and may
+// run to the frame's groove on the right, with its padding on both sides.
+inline constexpr Room kSelectorCaption{"the caption of the base selector",
+                                       layout::kBaseSelector.width - (layout::kCaptionInset + layout::kCaptionPadding) -
+                                           (layout::kCaptionPadding + layout::kSelectorFrameWidth),
                                        layout::kWindowFontHeight, Face::Sans};
 // The credits line, from its place to the window's right edge.
-inline constexpr Room kCredits{"the credits line", layout::kClientSize.width - layout::kLabel3Position.x,
+inline constexpr Room kCredits{"the credits line", layout::kClientSize.width - layout::kCreditsPosition.x,
                                layout::kWindowFontHeight, Face::Sans};
 // The page's heading, in the banner's place from the left edge of its lettering.
-inline constexpr Room kBanner{"the page's heading", layout::kImage1.width - layout::kBannerLettering.left,
+inline constexpr Room kBanner{"the page's heading", layout::kBanner.width - layout::kBannerLettering.left,
                               layout::kBannerTextHeight, Face::BoldSerif};
 // The page's language switch, closed, beside the mark that opens it.
 inline constexpr Room kLanguageSwitch{"the page's language switch", layout::kLanguageSwitch.width - 16,

@@ -2,22 +2,24 @@
 
 #include "LayoutFonts.h"
 
+#include "Faces.h"
+
 #include <QFontDatabase>
 
 namespace velorim {
 
 const QString &LayoutFamily()
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("DejaVu Sans");
+    static const QString family = QFontDatabase::hasFamily(QString::fromLatin1(faces::kLayoutFamily))
+                                      ? QString::fromLatin1(faces::kLayoutFamily)
+                                      : QString::fromLatin1(faces::kWindowSans.family);
     return family;
 }
 
 QFont LayoutFont(int pixelHeight)
 {
     QFont font(LayoutFamily());
-    // Without DejaVu Sans either, the font system still picks a sans-serif face.
+    // Without the substitute either, the font system still picks a sans-serif face.
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;

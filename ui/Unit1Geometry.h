@@ -27,12 +27,12 @@ constexpr QRect ToQRect(layout::Rect rect)
 inline constexpr QPoint kWindowPosition = ToQPoint(layout::kWindowPosition);
 inline constexpr QSize kClientSize = ToQSize(layout::kClientSize);
 
-inline constexpr QRect kImage1 = ToQRect(layout::kImage1);
-inline constexpr QRect kRadioGroup1 = ToQRect(layout::kRadioGroup1);
-inline constexpr QRect kLabel1 = ToQRect(layout::kLabel1);
-inline constexpr QRect kLabel2 = ToQRect(layout::kLabel2);
-inline constexpr QPoint kLabel3Position = ToQPoint(layout::kLabel3Position);
-inline constexpr QRect kMemo1 = ToQRect(layout::kMemo1);
+inline constexpr QRect kImage1 = ToQRect(layout::kBanner);
+inline constexpr QRect kRadioGroup1 = ToQRect(layout::kBaseSelector);
+inline constexpr QRect kLabel1 = ToQRect(layout::kMinusSign);
+inline constexpr QRect kLabel2 = ToQRect(layout::kRule);
+inline constexpr QPoint kLabel3Position = ToQPoint(layout::kCreditsPosition);
+inline constexpr QRect kMemo1 = ToQRect(layout::kGuidancePanel);
 
 inline constexpr QSize kBannerPicture = ToQSize(layout::kBannerPicture);
 inline constexpr QRect kBannerLettering = ToQRect(layout::kBannerLettering);

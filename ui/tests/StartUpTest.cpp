@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Faces.h"
 #include "LayoutFonts.h"
 #include "QtText.h"
 #include "Texts.h"
@@ -200,7 +201,9 @@ private slots:
     {
         FormHarness harness;
         const QString face = velorim::LayoutFamily();
-        QVERIFY2(face == QStringLiteral("MS Sans Serif") || face == QStringLiteral("DejaVu Sans"), qPrintable(face));
+        QVERIFY2(face == QString::fromLatin1(velorim::faces::kLayoutFamily) ||
+                     face == QString::fromLatin1(velorim::faces::kWindowSans.family),
+                 qPrintable(face));
         const QList<QWidget *> controls{&harness.Form(),
                                         harness.Named<QLabel>("Label1"),
                                         harness.Named<QLabel>("Label2"),

@@ -79,21 +79,21 @@ void WritePageFacts()
     std::printf("  \"windowScale\": %.17g,\n", kLeastTextPx / static_cast<double>(layout::kWindowFontHeight));
     std::printf("  \"places\": {\n");
     std::printf("    \"Form1\": %s,\n", Place({0, 0, layout::kClientSize.width, layout::kClientSize.height}).c_str());
-    std::printf("    \"Image1\": %s,\n", Place(layout::kImage1).c_str());
-    std::printf("    \"RadioGroup1\": %s,\n", Place(layout::kRadioGroup1).c_str());
-    std::printf("    \"Label1\": %s,\n", Place(layout::kLabel1).c_str());
-    std::printf("    \"Label2\": %s,\n", Place(layout::kLabel2).c_str());
+    std::printf("    \"Image1\": %s,\n", Place(layout::kBanner).c_str());
+    std::printf("    \"RadioGroup1\": %s,\n", Place(layout::kBaseSelector).c_str());
+    std::printf("    \"Label1\": %s,\n", Place(layout::kMinusSign).c_str());
+    std::printf("    \"Label2\": %s,\n", Place(layout::kRule).c_str());
     // As wide and as high as its text: only its place is fixed.
-    std::printf("    \"Label3\": %s,\n", Place({layout::kLabel3Position.x, layout::kLabel3Position.y, 0, 0}).c_str());
-    std::printf("    \"Memo1\": %s,\n", Place(layout::kMemo1).c_str());
+    std::printf("    \"Label3\": %s,\n", Place({layout::kCreditsPosition.x, layout::kCreditsPosition.y, 0, 0}).c_str());
+    std::printf("    \"Memo1\": %s,\n", Place(layout::kGuidancePanel).c_str());
     std::printf("    \"Languages\": %s,\n", Place(layout::kLanguageSwitch).c_str());
     for (int box = kFirstBox; box <= kLastBox; ++box)
         std::printf("    \"Edit%d\": %s,\n", box, Place(layout::BoxRect(box)).c_str());
     for (int item = 0; item < kBaseItems; ++item) {
         // Counted from the client, as every other place here.
         Rect rect = layout::ItemRect(item);
-        rect.left += layout::kRadioGroup1.left;
-        rect.top += layout::kRadioGroup1.top;
+        rect.left += layout::kBaseSelector.left;
+        rect.top += layout::kBaseSelector.top;
         std::printf("    \"RadioGroup1Item%d\": %s%s\n", item, Place(rect).c_str(), item + 1 < kBaseItems ? "," : "");
     }
     std::printf("  }\n}\n");

@@ -7,6 +7,7 @@
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
+#include "Faces.h"
 #include "GuidanceLines.h"
 #include "LayoutTable.h"
 #include "PageScale.h"
@@ -20,10 +21,6 @@ namespace velorim::page {
 namespace {
 
 using namespace velorim::layout;
-
-// The page draws the selector's frame this wide. A fieldset places its
-// contents inside the frame, where the window counts from the outer edge.
-constexpr int kSelectorFrameWidth = 2;
 
 // Room beside the window's arrangement for a scroll bar.
 constexpr int kScrollBarPx = 15;
@@ -49,10 +46,14 @@ void PrintPlaces()
     for (int order = 0; order < kOrders; ++order)
         std::printf(".order-%d { grid-column: %d; }\n", order, kOrders + 2 - order);
     std::printf("#Label2 { grid-column: 2 / %d; }\n", kOrders + 3);
-    PrintPlace("#Image1", kImage1);
+    PrintPlace("#Image1", kBanner);
 
-    PrintPlace("#RadioGroup1", kRadioGroup1);
-    std::printf("#RadioGroup1 { --frame: %d; }\n", kSelectorFrameWidth);
+    PrintPlace("#RadioGroup1", kBaseSelector);
+    std::printf("#RadioGroup1 { --frame: %d; --button: %d; --button-before: %d; --button-after: %d; "
+                "--caption-inset: %d; --caption-padding: %d; }\n",
+                kSelectorFrameWidth, kItemButtonWidth, kItemButtonBefore, kItemButtonAfter, kCaptionInset,
+                kCaptionPadding);
+    // A fieldset places its contents inside its frame, where the window counts from the outer edge.
     for (int index = 0; index < kBaseItems; ++index) {
         Rect item = ItemRect(index);
         item.left -= kSelectorFrameWidth;
@@ -68,10 +69,10 @@ void PrintPlaces()
         PrintPlace(selector, BoxRect(box));
     }
 
-    PrintPlace("#Label1", kLabel1);
-    PrintPlace("#Label2", kLabel2);
-    std::printf("#Label3 { --left: %d; --top: %d; }\n", kLabel3Position.x, kLabel3Position.y);
-    PrintPlace("#Memo1", kMemo1);
+    PrintPlace("#Label1", kMinusSign);
+    PrintPlace("#Label2", kRule);
+    std::printf("#Label3 { --left: %d; --top: %d; }\n", kCreditsPosition.x, kCreditsPosition.y);
+    PrintPlace("#Memo1", kGuidancePanel);
     PrintPlace("#Languages", kLanguageSwitch);
 }
 
@@ -84,6 +85,7 @@ void WriteStyleSheet(std::string_view styleTemplate)
         (kClientSize.width * double(kLeastTextPx) / kWindowFontHeight + kScrollBarPx) / kDefaultFontPx;
     Values values;
     values.fields["windowFits"] = std::to_string(static_cast<int>(std::ceil(windowFits))) + "em";
+    values.fields["headingFamily"] = faces::kHeadingSerif.family;
     std::fputs(Fill(styleTemplate, values).c_str(), stdout);
     PrintPlaces();
 }
