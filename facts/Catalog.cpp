@@ -16,12 +16,16 @@ constexpr std::size_t kHeaderSize = 28;
 // A text of a context is keyed as the context, this byte, and the text.
 constexpr char kContextEnd = '\x04';
 
-std::uint32_t ReadWord(std::span<const std::uint8_t> bytes, std::size_t at)
+// Places in the file are worked out in 64 bits: a table's place plus a count
+// of entries, both read from the file, would wrap round in the page's 32-bit
+// size_t and point before the catalog's bytes.
+std::uint32_t ReadWord(std::span<const std::uint8_t> bytes, std::uint64_t at)
 {
     if (at + 4 > bytes.size())
         return 0;
-    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
-           std::uint32_t{bytes[at + 3]} << 24;
+    const std::uint8_t *word = bytes.data() + static_cast<std::size_t>(at);
+    return std::uint32_t{word[0]} | std::uint32_t{word[1]} << 8 | std::uint32_t{word[2]} << 16 |
+           std::uint32_t{word[3]} << 24;
 }
 
 // Which of %1 to %9 a text holds.
@@ -47,7 +51,7 @@ Catalog::Catalog(std::string_view language, std::span<const std::uint8_t> compil
     const std::uint32_t translations = ReadWord(compiled, 16);
     // Both tables of (length, offset) pairs lie within the file.
     const auto fits = [&](std::uint32_t table) {
-        return std::size_t{table} + std::size_t{count} * 8 <= compiled.size();
+        return std::uint64_t{table} + std::uint64_t{count} * 8 <= compiled.size();
     };
     if (!fits(sources) || !fits(translations))
         return;
@@ -58,12 +62,13 @@ Catalog::Catalog(std::string_view language, std::span<const std::uint8_t> compil
 
 std::string_view Catalog::Text(std::uint32_t table, std::uint32_t index) const
 {
-    const std::size_t entry = std::size_t{table} + std::size_t{index} * 8;
-    const std::size_t length = ReadWord(compiled_, entry);
-    const std::size_t offset = ReadWord(compiled_, entry + 4);
+    const std::uint64_t entry = std::uint64_t{table} + std::uint64_t{index} * 8;
+    const std::uint64_t length = ReadWord(compiled_, entry);
+    const std::uint64_t offset = ReadWord(compiled_, entry + 4);
     if (offset > compiled_.size() || length > compiled_.size() - offset)
         return {};
-    return {reinterpret_cast<const char *>(compiled_.data()) + offset, length};
+    return {reinterpret_cast<const char *>(compiled_.data()) + static_cast<std::size_t>(offset),
+            static_cast<std::size_t>(length)};
 }
 
 std::string_view Catalog::Find(std::string_view context, std::string_view source) const

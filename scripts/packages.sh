@@ -23,8 +23,9 @@ WEB_PACKAGES=("${CMAKE_PACKAGES[@]}" emscripten python3)
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core
     python3 python3-pyatspi openbox procps xvfb xdotool)
 # The translators' check of the catalogs: the texts measured with HarfBuzz in
-# the faces of the window and the page.
-CATALOG_PACKAGES=(g++ gettext python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
+# the faces of the window and the page, by a program that a small CMake build
+# makes.
+CATALOG_PACKAGES=("${CMAKE_PACKAGES[@]}" g++ python3 pkgconf libharfbuzz-dev fonts-dejavu-core fonts-liberation)
 
 # What the tests of each CTest label use to run, beyond their build; a test
 # with two labels uses both lists.
@@ -32,7 +33,7 @@ declare -A LABEL_PACKAGES=(
     # The translators' check of every catalog and its round trip through a
     # merge and a build; the drill's reference for the Python and JavaScript
     # tests is checked on its own, and its sentences heard through espeak-ng.
-    [logic]="${CATALOG_PACKAGES[*]} cmake python3 espeak-ng"
+    [logic]="${CATALOG_PACKAGES[*]} python3 espeak-ng"
     # The banner tool's test draws the SVG icon.
     [widgets]="librsvg2-bin"
     # A virtual display, a window finder, screenshots, and the window's class.

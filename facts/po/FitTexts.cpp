@@ -3,10 +3,12 @@
 // Measures every text of one catalog that has a limited width in its place,
 // with the faces that the window and the page draw it in, shaped by HarfBuzz,
 // and says in plain words which ones are too wide and by how much. Part of
-// the translators' check, facts/po/check.sh, which compiles it.
+// the translators' check, facts/po/check.sh, which builds it with CMake's
+// catalog-check preset.
 // Usage: fit_texts LANGUAGE CATALOG.mo
 
 #include "Catalogs.h"
+#include "Faces.h"
 #include "Languages.h"
 #include "TextPlaces.h"
 
@@ -43,12 +45,10 @@ namespace {
 
 using namespace velorim::texts;
 
-// The faces that the window uses (DejaVu Sans, LayoutFonts.cpp) and that the
-// page's style sheet names for its heading, as Debian installs them.
+// The window's face and the page's heading face, as Debian installs them.
 const char *FontFile(Face face)
 {
-    return face == Face::Sans ? "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-                              : "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
+    return face == Face::Sans ? velorim::faces::kWindowSans.file : velorim::faces::kHeadingSerif.file;
 }
 
 struct FontDeleter {

@@ -16,14 +16,17 @@ source "$root/scripts/packages.sh"
 ensure_packages "${CATALOG_PACKAGES[@]}"
 source "$po/template.sh"
 
-# The measuring program, compiled again when a source of it changed.
+# The measuring program, with the project's warnings, from a configure of
+# facts/ alone (the catalog-check preset: no Qt, no tests); the build
+# configures itself again when a CMake file changed, and compiles again what a
+# changed source touches.
 build="$root/build-catalog-check"
-fit_texts="$build/fit_texts"
-sources=("$root"/facts/{Catalog,Languages,TextPlaces,Texts}.cpp "$po/FitTexts.cpp")
-if [ ! -x "$fit_texts" ] || [ -n "$(find "${sources[@]}" "$root"/facts/*.h -newer "$fit_texts")" ]; then
-    mkdir -p "$build"
-    # shellcheck disable=SC2046
-    g++ -std=c++20 -O1 -I"$root/facts" "${sources[@]}" $(pkg-config --cflags --libs harfbuzz) -o "$fit_texts"
+fit_texts="$build/facts/po/fit_texts"
+if ! log=$({ cd "$root" && { [ -f "$build/CMakeCache.txt" ] || cmake --preset catalog-check; } &&
+    cmake --build --preset catalog-check --parallel "${VELORIM_JOBS:-$(nproc)}"; } 2>&1); then
+    echo "$log" >&2
+    echo "The check's measuring program did not build; the compiler's messages are above." >&2
+    exit 2
 fi
 
 status=0

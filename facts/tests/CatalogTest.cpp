@@ -75,5 +75,20 @@ TEST(Catalog, BytesThatAreNoCatalogTranslateNothing)
     }
 }
 
+TEST(Catalog, AnEntryCountThatWrapsRoundIn32BitsTranslatesNothing)
+{
+    // 0x20000001 entries of 8 bytes are 8 bytes in the page's 32-bit size_t,
+    // and the last entries' places, from a table at byte 6, fall just before
+    // the file: a header that only a reader working in 64 bits turns away.
+    std::vector<std::uint8_t> bytes(64, 0);
+    const std::uint32_t header[] = {0x950412de, 0, 0x20000001, 6, 36};
+    for (std::size_t word = 0; word < std::size(header); ++word) {
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            bytes[word * 4 + byte] = static_cast<std::uint8_t>(header[word] >> (8 * byte));
+    }
+    const Catalog catalog("xx", bytes);
+    EXPECT_EQ(catalog.Find("finished", "Odčítaj"), "");
+}
+
 } // namespace
 } // namespace velorim::texts

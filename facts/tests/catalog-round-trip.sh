@@ -13,6 +13,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/scripts"
 cp -r "$root/facts" "$work/"
 cp "$root/scripts/packages.sh" "$work/scripts/"
+# The check builds its measuring program from the project's CMake files.
+cp "$root/CMakeLists.txt" "$root/CMakePresets.json" "$work/"
 
 sed -i 's/"Výsledkom je číslica od 0 do %1."/"Výsledok je číslica od 0 do %1."/' "$work/facts/Texts.cpp"
 grep -q '"Výsledok je číslica od 0 do %1."' "$work/facts/Texts.cpp" || { echo "the text to change is gone" >&2; exit 1; }
