@@ -37,23 +37,6 @@ private:
 
 } // namespace
 
-std::string_view KindName(Outcome::Kind kind)
-{
-    switch (kind) {
-    case Outcome::Kind::RejectedText:
-        return "rejected-text";
-    case Outcome::Kind::WrongDigit:
-        return "wrong-digit";
-    case Outcome::Kind::RightDigit:
-        return "right-digit";
-    case Outcome::Kind::FreshExercise:
-        return "fresh-exercise";
-    case Outcome::Kind::Reminder:
-        break;
-    }
-    return "reminder";
-}
-
 DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource &random)
     : state_(state), drill_{state, view, random}
 {}

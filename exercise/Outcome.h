@@ -3,12 +3,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace velorim {
 
 // What one event of the window did to the exercise, with the sentence in
-// which a screen reader says it.
+// which a screen reader says it. The window and the page pass on the sentence
+// alone; the kind is what the drill decided, which its tests check.
 struct Outcome {
     enum class Kind {
         RejectedText,  // the range hint
@@ -23,8 +23,5 @@ struct Outcome {
 
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
-
-// The kind as the page's script and the tests' tables name it, such as "wrong-digit".
-std::string_view KindName(Outcome::Kind kind);
 
 } // namespace velorim

@@ -1,64 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drill's events as the page's script calls them: one call in, one
-// outcome out, as a JSON object {"kind": ..., "sentence": ...} in a string
-// that the caller owns and frees; null when the event says nothing.
+// outcome out, as the address of its sentence in the module's memory, ended
+// by a zero byte and valid until the next call; 0 when the event says nothing.
 
 #include "Catalogs.h"
 #include "DrillEvents.h"
-#include "Json.h"
 #include "Languages.h"
 #include "PageView.h"
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
 
-// The one exercise, page and generator, shared by all events.
-velorim::ExerciseState State;
-velorim::PageView Page;
-velorim::ClockSeededRandom Random(velorim::PageClockReading);
-velorim::DrillEvents Events(State, Page, Random);
+// The page's one drill: its exercise, view, generator and events, and the
+// sentence of the last event, which the page reads before its next call.
+class PageDrill {
+public:
+    PageDrill() : random_(velorim::PageClockReading), events_(state_, page_, random_) {}
+    PageDrill(const PageDrill &) = delete;
+    PageDrill &operator=(const PageDrill &) = delete;
 
-char *Told(const std::optional<velorim::Outcome> &outcome)
-{
-    using velorim::JsonString;
-    const std::string json = outcome ? "{\"kind\":" + JsonString(velorim::KindName(outcome->kind)) +
-                                           ",\"sentence\":" + JsonString(outcome->sentence) + "}"
-                                     : "null";
-    return strdup(json.c_str());
-}
+    velorim::DrillEvents &Events() { return events_; }
+
+    const char *Told(const std::optional<velorim::Outcome> &outcome)
+    {
+        if (!outcome)
+            return nullptr;
+        told_ = outcome->sentence;
+        return told_.c_str();
+    }
+
+private:
+    velorim::ExerciseState state_;
+    velorim::PageView page_;
+    velorim::ClockSeededRandom random_;
+    velorim::DrillEvents events_;
+    std::string told_;
+};
+
+// Made as the module starts, before the page's first call.
+PageDrill Drill;
 
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char *Start()
+EMSCRIPTEN_KEEPALIVE const char *Start()
 {
     // The page's own catalog, where it carries one, gives the drill its sentences.
-    for (const velorim::texts::Catalog &catalog : velorim::texts::Catalogs())
-        velorim::texts::SetLanguage(catalog.Language());
-    return Told(Events.Start());
+    const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
+    if (!catalogs.empty())
+        velorim::texts::SetLanguage(catalogs.front().Language());
+    return Drill.Told(Drill.Events().Start());
 }
 
-EMSCRIPTEN_KEEPALIVE char *BaseChange()
+EMSCRIPTEN_KEEPALIVE const char *BaseChange()
 {
-    return Told(Events.BaseChange());
+    return Drill.Told(Drill.Events().BaseChange());
 }
 
-EMSCRIPTEN_KEEPALIVE char *AnswerBoxChange(int order)
+EMSCRIPTEN_KEEPALIVE const char *AnswerBoxChange(int order)
 {
-    return Told(Events.AnswerBoxChange(order));
+    return Drill.Told(Drill.Events().AnswerBoxChange(order));
 }
 
-EMSCRIPTEN_KEEPALIVE char *AnswerBoxEntered(int order)
+EMSCRIPTEN_KEEPALIVE const char *AnswerBoxEntered(int order)
 {
-    return Told(Events.AnswerBoxEntered(order));
+    return Drill.Told(Drill.Events().AnswerBoxEntered(order));
 }
 
 } // extern "C"

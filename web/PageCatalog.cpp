@@ -5,27 +5,11 @@
 
 #include "Catalogs.h"
 
-#include <emscripten.h>
+#include "PageImports.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-// The page's script hands itself to the module as Module.page.
-// clang-format off
-EM_JS(std::size_t, PageCatalogSize, (), {
-    return Module.page.catalog().length;
-});
-EM_JS(void, PageCopyCatalog, (std::uint8_t *buffer), {
-    HEAPU8.set(Module.page.catalog(), buffer);
-});
-EM_JS(std::size_t, PageLanguageSize, (), {
-    return lengthBytesUTF8(Module.page.language());
-});
-EM_JS(void, PageCopyLanguage, (char *buffer, std::size_t capacity), {
-    stringToUTF8(Module.page.language(), buffer, capacity);
-});
-// clang-format on
 
 namespace velorim::texts {
 
@@ -33,13 +17,12 @@ std::span<const Catalog> Catalogs()
 {
     static const std::string language = [] {
         std::string code(PageLanguageSize(), '\0');
-        // The string's own terminator takes the one that stringToUTF8 writes.
-        PageCopyLanguage(code.data(), code.size() + 1);
+        PageCopyLanguage(code.data(), code.size());
         return code;
     }();
     static const std::vector<std::uint8_t> compiled = [] {
         std::vector<std::uint8_t> bytes(PageCatalogSize());
-        PageCopyCatalog(bytes.data());
+        PageCopyCatalog(bytes.data(), bytes.size());
         return bytes;
     }();
     static const std::optional<Catalog> catalog =

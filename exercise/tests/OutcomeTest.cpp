@@ -88,15 +88,15 @@ TEST_P(Outcomes, EnteringTheAnswerBoxRemindsOfItsColumnsInstruction)
 
 INSTANTIATE_TEST_SUITE_P(Modes, Outcomes, ::testing::ValuesIn(kBothReportModes), ReportModeName);
 
-// The kinds as the page's script receives them with each outcome.
-TEST(OutcomeKinds, EachHasANameOfItsOwn)
+// A failure message tells outcomes of the same sentence apart by their kinds.
+TEST(OutcomeKinds, EachHasANameOfItsOwnInFailureMessages)
 {
     const std::pair<Kind, const char *> names[] = {
         {Kind::RejectedText, "rejected-text"},   {Kind::WrongDigit, "wrong-digit"}, {Kind::RightDigit, "right-digit"},
         {Kind::FreshExercise, "fresh-exercise"}, {Kind::Reminder, "reminder"},
     };
     for (const auto &[kind, name] : names)
-        EXPECT_EQ(KindName(kind), name);
+        EXPECT_EQ(::testing::PrintToString(Outcome{kind, "Veta."}), std::string("{") + name + ", \"Veta.\"}");
 }
 
 } // namespace

@@ -2,9 +2,16 @@
 
 // The page's side of the drill: it carries out the five view operations on the
 // elements of the window's controls, passes their events to the drill compiled
-// from C++ and puts what the drill says of each in the live region. Appended
-// to the module that loads the drill. The page is written in its language with
-// everything it shows before the first exercise.
+// from C++ and puts what the drill says of each in the live region. The page is
+// written in its language with everything it shows before the first exercise;
+// the script writes the first exercise before it does anything else.
+
+// The drill, compiled from C++ to WebAssembly, written in here as base64 when
+// the site is built. It is compiled and instantiated at once, so that the first
+// exercise is written in this script's own task, before the page is first drawn.
+const kModule = '@MODULE@';
+
+startDrill();
 
 // The page's language: the one asked for with ?lang=, kept for the next
 // visits; else the one kept; else the language of the page opened. Each
@@ -42,10 +49,29 @@ if (shownLanguage !== document.documentElement.lang) {
 } else {
     for (const link of languageLinks)
         link.href = addressIn(link.hreflang);
-    await runDrill();
+    registerServiceWorker();
 }
 
-async function runDrill() {
+// The service worker is registered once the first exercise is on the screen:
+// its start and the files it fetches would otherwise take their share of the
+// processor from the page's first frame. A hidden page draws no frame, so it
+// registers at once.
+function registerServiceWorker() {
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator))
+        return;
+    if (document.visibilityState === 'visible')
+        requestAnimationFrame(() => setTimeout(register));
+    else
+        register();
+}
+
+// Bytes from base64, by the browser's own decoder where it has one.
+function fromBase64(text) {
+    return Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+}
+
+function startDrill() {
     const box = (number) => document.getElementById(`Edit${number}`);
     const answerBoxes = [...document.querySelectorAll('.box.answer')];
     const orderOf = (element) => Number(element.dataset.order);
@@ -65,44 +91,6 @@ async function runDrill() {
     // while it judges that one change (answerBoxChanged).
     const givenTexts = new Map();
 
-    const page = {
-        // A change made here is not reported back to the drill: its handler
-        // writes the feedback line again after every change of its own.
-        setText(number, text) {
-            givenTexts.delete(box(number));
-            if (box(number).value !== text)
-                box(number).value = text;
-        },
-        text(number) {
-            return givenTexts.get(box(number)) ?? box(number).value;
-        },
-        setEnabled(number, enabled) {
-            // A disabled box leaves the focus with the page itself, as in the window.
-            if (!enabled && document.activeElement === box(number))
-                box(number).blur();
-            box(number).disabled = !enabled;
-        },
-        setLine(line, text) {
-            const lines = memo.value.split('\n');
-            if (lines[line] === text)
-                return;
-            lines[line] = text;
-            memo.value = lines.join('\n');
-            panelHeight.textContent = `${memo.value.trimEnd()}\n`;
-            returnToLineZero();
-        },
-        itemIndex() {
-            return items.findIndex((item) => item.checked);
-        },
-        language() {
-            return document.documentElement.lang;
-        },
-        // The drill's sentences in the page's language, as msgfmt compiled them.
-        catalog() {
-            return catalog === null ? new Uint8Array() : Uint8Array.from(atob(catalog.textContent), (c) => c.charCodeAt(0));
-        },
-    };
-
     // The caret goes back to line 0, so the panel never scrolls to it: once,
     // as the next frame starts, after every line of an event is written. Both
     // need the page laid out, which the frame does then anyway; done at each
@@ -120,11 +108,66 @@ async function runDrill() {
         });
     }
 
-    // The panel shows its first lines at all times, whatever the learner selects in it.
-    memo.addEventListener('scroll', () => {
-        memo.scrollTop = 0;
-        memo.scrollLeft = 0;
-    });
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    // The module's memory, once it is made.
+    let memory = null;
+    const bytesAt = (pointer, size) => new Uint8Array(memory.buffer, pointer, size);
+    const textAt = (pointer, size) => decoder.decode(bytesAt(pointer, size));
+    const textOf = (number) => givenTexts.get(box(number)) ?? box(number).value;
+    const catalogBytes = catalog === null ? new Uint8Array() : fromBase64(catalog.textContent);
+
+    // What the drill calls on the page (web/PageImports.h): texts cross as
+    // UTF-8 in the module's memory, with their sizes in bytes.
+    const page = {
+        // A change made here is not reported back to the drill: its handler
+        // writes the feedback line again after every change of its own.
+        setText(number, pointer, size) {
+            const text = textAt(pointer, size);
+            givenTexts.delete(box(number));
+            if (box(number).value !== text)
+                box(number).value = text;
+        },
+        textSize: (number) => encoder.encode(textOf(number)).length,
+        copyText: (number, pointer, capacity) => encoder.encodeInto(textOf(number), bytesAt(pointer, capacity)),
+        setEnabled(number, enabled) {
+            // A disabled box leaves the focus with the page itself, as in the window.
+            if (!enabled && document.activeElement === box(number))
+                box(number).blur();
+            box(number).disabled = !enabled;
+        },
+        setLine(line, pointer, size) {
+            const text = textAt(pointer, size);
+            const lines = memo.value.split('\n');
+            if (lines[line] === text)
+                return;
+            lines[line] = text;
+            memo.value = lines.join('\n');
+            panelHeight.textContent = `${memo.value.trimEnd()}\n`;
+            returnToLineZero();
+        },
+        itemIndex: () => items.findIndex((item) => item.checked),
+        now: () => performance.timeOrigin + performance.now(),
+        languageSize: () => encoder.encode(document.documentElement.lang).length,
+        copyLanguage: (pointer, capacity) => encoder.encodeInto(document.documentElement.lang, bytesAt(pointer, capacity)),
+        // The drill's sentences in the page's language, as msgfmt compiled them.
+        catalogSize: () => catalogBytes.length,
+        copyCatalog: (pointer, capacity) => bytesAt(pointer, capacity).set(catalogBytes),
+    };
+
+    // Of a runtime the module asks for no more than its C library's exit, which the drill never calls.
+    const runtime = { proc_exit: (code) => { throw new Error(`the drill ended (${code})`); } };
+    const { exports } = new WebAssembly.Instance(new WebAssembly.Module(fromBase64(kModule)),
+                                                 { page, wasi_snapshot_preview1: runtime });
+    memory = exports.memory;
+    exports._initialize();
+    // Each of the drill's events gives back its sentence, ended by a zero byte, or 0 when it says nothing.
+    const told = (pointer) => {
+        if (pointer === 0)
+            return null;
+        const bytes = new Uint8Array(memory.buffer, pointer);
+        return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
+    };
 
     // A teacher's link may ask for a base, as ?base=2 to ?base=10; else the
     // page starts with the window's base.
@@ -132,27 +175,33 @@ async function runDrill() {
     if (askedItem)
         askedItem.checked = true;
 
-    const core = await VelorimCore({ page });
-    // Each of the drill's events gives back its outcome, { kind, sentence }, or null.
-    const told = (result) => {
-        try {
-            return JSON.parse(core.UTF8ToString(result));
-        } finally {
-            core._free(result);
-        }
-    };
-    const drill = {
-        start: () => told(core._Start()),
-        baseChange: () => told(core._BaseChange()),
-        answerBoxChange: (order) => told(core._AnswerBoxChange(order)),
-        answerBoxEntered: (order) => told(core._AnswerBoxEntered(order)),
-    };
+    // The first exercise's sentence is held in the live region unheard, hidden
+    // from screen readers: a reader reads the opening page itself, and a live
+    // region speaking into that reading would stop it. The next event's sentence
+    // takes its place and is heard.
+    const opening = document.createElement('span');
+    opening.hidden = true;
+    opening.textContent = told(exports.Start());
+    announcements.append(opening);
+    // A change made while the page was loading is handled now.
+    const unitsBox = answerBoxes.find((element) => orderOf(element) === 0);
+    if (unitsBox.value !== '')
+        answerBoxChanged(unitsBox);
+    // The window opens with the focus on the selected base item; on a narrow
+    // screen, where it comes after the exercise, the page stays at the exercise.
+    if (document.activeElement === document.body)
+        selectedItem().focus({ preventScroll: true });
+
+    // The panel shows its first lines at all times, whatever the learner selects in it.
+    memo.addEventListener('scroll', () => {
+        memo.scrollTop = 0;
+        memo.scrollLeft = 0;
+    });
 
     // Screen readers hear the outcome of each handled event, once.
-    function announce(outcome) {
-        if (outcome === null)
+    function announce(text) {
+        if (text === null)
             return;
-        const text = outcome.sentence;
         // A text equal to the last one is changed invisibly, so that it is heard again.
         announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
     }
@@ -162,7 +211,7 @@ async function runDrill() {
         if (given !== undefined)
             givenTexts.set(element, given);
         try {
-            announce(drill.answerBoxChange(orderOf(element)));
+            announce(told(exports.AnswerBoxChange(orderOf(element))));
         } finally {
             givenTexts.delete(element);
         }
@@ -188,7 +237,7 @@ async function runDrill() {
         });
         // Entering the box that takes input, by Tab, Return or a click, is heard
         // as the drill words it, after the box's own name.
-        element.addEventListener('focus', () => announce(drill.answerBoxEntered(orderOf(element))));
+        element.addEventListener('focus', () => announce(told(exports.AnswerBoxEntered(orderOf(element)))));
     }
 
     // Only a dropped text may reach a box; a dropped file would replace the page.
@@ -222,14 +271,14 @@ async function runDrill() {
 
     for (const item of items) {
         // Raised only when the selection changes, by click or by arrow key.
-        item.addEventListener('change', () => announce(drill.baseChange()));
+        item.addEventListener('change', () => announce(told(exports.BaseChange())));
     }
 
     // Tab order of the window: the selected base item, the boxes that take the
     // focus, the guidance panel, then the page's language switch, and round
     // again; with no control focused, either direction starts at the selected
-    // base item. Return or Enter with no control focused moves into the answer
-    // box that takes input.
+    // base item. Return or Enter alone, without Ctrl, Alt, Shift or Meta, with no
+    // control focused moves into the answer box that takes input.
     const languageSwitch = document.getElementById('LanguageSwitch');
     document.addEventListener('keydown', (event) => {
         const focused = document.activeElement;
@@ -245,7 +294,8 @@ async function runDrill() {
                 event.preventDefault();
                 target.focus();
             }
-        } else if (event.key === 'Enter' && nothingFocused) {
+        } else if (event.key === 'Enter' && nothingFocused && !event.shiftKey && !event.altKey && !event.ctrlKey &&
+                   !event.metaKey) {
             event.preventDefault();
             enabledAnswerBox().focus();
         }
@@ -256,33 +306,4 @@ async function runDrill() {
         if (document.activeElement === null || document.activeElement === document.body)
             selectedItem().focus({ preventScroll: true });
     });
-
-    // The first exercise's sentence is held in the live region unheard, hidden
-    // from screen readers: a reader reads the opening page itself, and a live
-    // region speaking into that reading would stop it. The next event's sentence
-    // takes its place and is heard.
-    const opening = document.createElement('span');
-    opening.hidden = true;
-    opening.textContent = drill.start().sentence;
-    announcements.append(opening);
-    // A change made while the page was loading is handled now.
-    const unitsBox = answerBoxes.find((element) => orderOf(element) === 0);
-    if (unitsBox.value !== '')
-        answerBoxChanged(unitsBox);
-    // The window opens with the focus on the selected base item; on a narrow
-    // screen, where it comes after the exercise, the page stays at the exercise.
-    if (document.activeElement === document.body)
-        selectedItem().focus({ preventScroll: true });
-
-    // The service worker is registered once the first exercise is on the
-    // screen: its start and the files it fetches would otherwise take their
-    // share of the processor from the page's first frame. A hidden page draws
-    // no frame, so it registers at once.
-    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-    if (!('serviceWorker' in navigator))
-        return;
-    if (document.visibilityState === 'visible')
-        requestAnimationFrame(() => setTimeout(register));
-    else
-        register();
 }

@@ -7,8 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string_view>
 
 namespace velorim {
+
+// The kind as a failure message names it, such as "wrong-digit".
+inline std::string_view KindName(Outcome::Kind kind)
+{
+    switch (kind) {
+    case Outcome::Kind::RejectedText:
+        return "rejected-text";
+    case Outcome::Kind::WrongDigit:
+        return "wrong-digit";
+    case Outcome::Kind::RightDigit:
+        return "right-digit";
+    case Outcome::Kind::FreshExercise:
+        return "fresh-exercise";
+    case Outcome::Kind::Reminder:
+        break;
+    }
+    return "reminder";
+}
 
 // Outcomes in a failure message: the kind and the sentence.
 inline void PrintTo(const Outcome &outcome, std::ostream *stream)

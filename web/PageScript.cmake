@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Writes the page's script INPUT to OUTPUT without its comment lines,
+# indentation and empty lines, which the browser would only download and skip
+# (the comments are for the script's readers, in the source), with the
+# WebAssembly module MODULE in its place, @MODULE@, as base64.
+
+cmake_policy(SET CMP0053 NEW)
+file(READ "${INPUT}" script)
+string(REGEX REPLACE "^[ ]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ ]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ ]+" "\n" script "${script}")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
+string(REGEX REPLACE "^\n" "" script "${script}")
+
+# Three bytes (six hexadecimal digits) at a time become four characters.
+set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+file(READ "${MODULE}" hex HEX)
+string(LENGTH "${hex}" digits)
+math(EXPR padding "(3 - (${digits} / 2) % 3) % 3")
+if(padding GREATER 0)
+    string(REPEAT "00" ${padding} zeros)
+    string(APPEND hex "${zeros}")
+    string(LENGTH "${hex}" digits)
+endif()
+set(encoded "")
+set(at 0)
+while(at LESS digits)
+    string(SUBSTRING "${hex}" ${at} 6 group)
+    math(EXPR bits "0x${group}")
+    foreach(shift 18 12 6 0)
+        math(EXPR index "(${bits} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${index} 1 character)
+        string(APPEND encoded "${character}")
+    endforeach()
+    math(EXPR at "${at} + 6")
+endwhile()
+if(padding GREATER 0)
+    string(LENGTH "${encoded}" length)
+    math(EXPR kept "${length} - ${padding}")
+    string(SUBSTRING "${encoded}" 0 ${kept} encoded)
+    string(REPEAT "=" ${padding} equals)
+    string(APPEND encoded "${equals}")
+endif()
+
+string(REPLACE "@MODULE@" "${encoded}" script "${script}")
+file(WRITE "${OUTPUT}" "${script}")
