@@ -39,6 +39,16 @@ std::string_view Language()
     return current == nullptr ? kOwnLanguage : current->Language();
 }
 
+ShownIn::ShownIn(std::string_view language) : previous_(Language())
+{
+    SetLanguage(language);
+}
+
+ShownIn::~ShownIn()
+{
+    SetLanguage(previous_);
+}
+
 std::string_view Translated(std::string_view context, std::string_view source)
 {
     if (current == nullptr)

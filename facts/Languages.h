@@ -18,6 +18,20 @@ std::vector<std::string_view> Languages();
 bool SetLanguage(std::string_view language);
 std::string_view Language();
 
+// Every text in `language`, one of Languages(), while this lives; then in the
+// language before it. What is written in one language takes it as a value and
+// shows its texts through this, instead of switching the language by hand.
+class ShownIn {
+public:
+    explicit ShownIn(std::string_view language);
+    ~ShownIn();
+    ShownIn(const ShownIn &) = delete;
+    ShownIn &operator=(const ShownIn &) = delete;
+
+private:
+    std::string_view previous_;
+};
+
 // `source`, the Slovak text of `context`, in the current language: its
 // translation where the catalog has a usable one, else `source` itself.
 std::string_view Translated(std::string_view context, std::string_view source);

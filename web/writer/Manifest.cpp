@@ -15,8 +15,9 @@
 
 namespace velorim::page {
 
-void WriteManifest()
+void WriteManifest(std::string_view language)
 {
+    const texts::ShownIn shown(language);
     std::printf(R"({
     "id": "./",
     "name": %s,

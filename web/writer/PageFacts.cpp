@@ -66,15 +66,21 @@ void WritePageFacts()
     std::printf("{\n  \"languages\": [\n");
     const std::vector<std::string_view> languages = texts::Languages();
     for (std::string_view language : languages) {
-        texts::SetLanguage(language);
+        const texts::ShownIn shown(language);
         WriteLanguage(language, language == languages.back());
     }
-    texts::SetLanguage(texts::kOwnLanguage);
 
     std::printf("  ],\n  \"startItem\": %d,\n  \"baseItems\": %d,\n  \"enabledAtStart\": [", kStartUpItem, kBaseItems);
     for (int box = kFirstBox; box <= kLastBox; ++box)
         std::printf("%s%s", box > kFirstBox ? ", " : "", EnabledAtStart(box) ? "true" : "false");
-    std::printf("],\n  \"guidanceLines\": %d,\n", kGuidanceLines);
+    std::printf("],\n  \"answerBoxes\": [");
+    for (int order = 0; order < kOrders; ++order)
+        std::printf("%s%d", order > 0 ? ", " : "", AnswerBox(order));
+    // Each row's first box, its highest order.
+    std::printf("],\n  \"rowFirstBoxes\": [%d, %d, %d],\n", BoxAt(Row::Minuend, kOrders - 1),
+                BoxAt(Row::Subtrahend, kOrders - 1), BoxAt(Row::Answer, kOrders - 1));
+    std::printf("  \"lowestBase\": %d,\n", BaseOfItem(0));
+    std::printf("  \"guidanceLines\": %d,\n", kGuidanceLines);
     // One pixel of the window in CSS pixels where the window fits, at the browser's default font size.
     std::printf("  \"windowScale\": %.17g,\n", kLeastTextPx / static_cast<double>(layout::kWindowFontHeight));
     std::printf("  \"places\": {\n");

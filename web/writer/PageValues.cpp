@@ -86,9 +86,10 @@ std::string ManifestFile(std::string_view language)
                                            : "manifest." + std::string(language) + ".webmanifest";
 }
 
-Values PageValues()
+Values PageValues(std::string_view shownLanguage)
 {
-    const std::string language(texts::Language());
+    const texts::ShownIn shown(shownLanguage);
+    const std::string language(shownLanguage);
     Values values;
     const std::string panel = PanelText();
     values.fields = {
@@ -112,13 +113,13 @@ Values PageValues()
     for (int digit = 0; digit < BaseOfItem(kBaseItems - 1); ++digit)
         values.lists["digitKeys"].push_back({{"digit", std::to_string(digit)}});
     for (std::string_view other : texts::Languages()) {
-        texts::SetLanguage(other);
+        // Each language is named in itself.
+        const texts::ShownIn named(other);
         values.lists["languages"].push_back({{"code", std::string(other)},
                                              {"href", PageFile(other) + "?lang=" + std::string(other)},
                                              {"name", std::string(texts::LanguageName())},
                                              {"current", other == language ? "page" : "false"}});
     }
-    texts::SetLanguage(language);
     values.lists["catalog"] = {};
     for (const texts::Catalog &catalog : texts::Catalogs()) {
         if (catalog.Language() == language)

@@ -14,10 +14,10 @@ namespace velorim::page {
 std::string PageFile(std::string_view language);
 std::string ManifestFile(std::string_view language);
 
-// What the page's template is filled with in the current language: the
+// What the page's template is filled with in `language`: the
 // controls in their starting state, the guidance panel as the drill leaves it
 // before the first exercise, the languages and, for a language other than
 // Slovak, the catalog that the drill's sentences are made from.
-Values PageValues();
+Values PageValues(std::string_view language);
 
 } // namespace velorim::page

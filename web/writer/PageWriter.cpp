@@ -21,9 +21,10 @@
 
 namespace velorim::page {
 
-void WritePage(std::string_view pageTemplate)
+void WritePage(std::string_view language, std::string_view pageTemplate)
 {
-    std::fputs(PutTexts(Fill(pageTemplate, PageValues()), PageTexts()).c_str(), stdout);
+    const texts::ShownIn shown(language);
+    std::fputs(PutTexts(Fill(pageTemplate, PageValues(language)), PageTexts()).c_str(), stdout);
 }
 
 } // namespace velorim::page
@@ -38,10 +39,14 @@ std::string Contents(const char *path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void UseLanguage(const char *language)
+// The language asked for, one that the texts have.
+std::string_view KnownLanguage(const char *language)
 {
-    if (!velorim::texts::SetLanguage(language))
-        velorim::page::Fail(std::string("there is no catalog of ") + language);
+    for (std::string_view known : velorim::texts::Languages()) {
+        if (known == language)
+            return known;
+    }
+    velorim::page::Fail(std::string("there is no catalog of ") + language);
 }
 
 } // namespace
@@ -54,11 +59,9 @@ int main(int argc, char **argv)
         for (std::string_view language : velorim::texts::Languages())
             std::printf("%.*s\n", static_cast<int>(language.size()), language.data());
     } else if (part == "page" && argc == 4) {
-        UseLanguage(argv[2]);
-        WritePage(Contents(argv[3]));
+        WritePage(KnownLanguage(argv[2]), Contents(argv[3]));
     } else if (part == "manifest" && argc == 3) {
-        UseLanguage(argv[2]);
-        WriteManifest();
+        WriteManifest(KnownLanguage(argv[2]));
     } else if (part == "style" && argc == 3) {
         WriteStyleSheet(Contents(argv[2]));
     } else if (part == "facts" && argc == 2) {
