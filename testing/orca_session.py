@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from hearing import hearing
-from reference import Exercise, box_name, instruction, new_exercise_opening
+from reference import OWN_LANGUAGE, Exercise, box_name, instruction, new_exercise_opening
 
 TOOLS = {
     "Xvfb": "xvfb",
@@ -228,23 +228,23 @@ class Speech:
         return new
 
 
-def read_exercise(boxes, base, language="sk"):
+def read_exercise(boxes, base, language=OWN_LANGUAGE):
     """The exercise in `base` whose numbers the eight operand boxes show, as a reader hears them."""
     texts = [box.queryText().getText(0, -1) for box in boxes]
     return Exercise(base, " ".join(t for t in texts[0:4] if t), " ".join(t for t in texts[4:8] if t), language)
 
 
-def answer_box_name(order, language="sk"):
+def answer_box_name(order, language=OWN_LANGUAGE):
     return box_name(2, order, language)
 
 
-def entering(order, language="sk"):
+def entering(order, language=OWN_LANGUAGE):
     """What the learner hears on entering the answer box of `order`, in the window and on the page alike:
     the box's name, then its column's instruction."""
     return [answer_box_name(order, language), instruction(order, language)]
 
 
-def operand_box_names(language="sk"):
+def operand_box_names(language=OWN_LANGUAGE):
     """The names of the eight operand boxes in the order of their numbers."""
     return [box_name(row, order, language) for row in (0, 1) for order in range(3, -1, -1)]
 
@@ -344,7 +344,7 @@ def start_listening(session, settings):
     return Drill(session, speech, orca)
 
 
-def operand_boxes(app, language="sk"):
+def operand_boxes(app, language=OWN_LANGUAGE):
     """The eight operand boxes of `app`, found on the accessibility bus by their names."""
     import pyatspi
 
@@ -365,7 +365,7 @@ def application(name_part, what):
     return found
 
 
-def run(test, log_copy=None, language="sk", punctuation="most"):
+def run(test, log_copy=None, language=OWN_LANGUAGE, punctuation="most"):
     """Runs test(session) with speech in `language`, Orca speaking punctuation
     at the level `punctuation` (none, some or most), and exits with its verdict,
     having stopped all it started and kept Orca's debug log in `log_copy`."""

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { windowState } from './harness.mjs';
-import { tap, useDrill } from './common.mjs';
+import { answerBox, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -79,7 +79,7 @@ const states = [
     }],
     ['after the right thousands digit, in a new exercise', async (page, touch, exercise) => {
         for (let order = 1; order < 4; ++order) {
-            await into(page, touch, `#Edit${12 - order}`);
+            await into(page, touch, `#Edit${answerBox(order)}`);
             await page.keyboard.type(String(exercise.digits[order]));
         }
     }, (state) => {

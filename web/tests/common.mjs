@@ -76,3 +76,17 @@ export function pageFacts() {
     assert.ok(file, 'VELORIM_PAGE_FACTS names the facts that the web build writes (build-web/page-facts.json)');
     return JSON.parse(readFileSync(file, 'utf8'));
 }
+
+// How the page numbers its boxes and base items, from the shared facts.
+let numbering;
+function sharedNumbering() {
+    numbering ??= pageFacts();
+    return numbering;
+}
+// The number of the answer box of `order`, as in `Edit${answerBox(order)}`.
+export const answerBox = (order) => sharedNumbering().answerBoxes[order];
+// The first box of a row: 0 the minuend, 1 the subtrahend, 2 the answer.
+export const firstBoxOfRow = (row) => sharedNumbering().rowFirstBoxes[row];
+export const baseOfItem = (item) => sharedNumbering().lowestBase + item;
+// The program's own language, whose page is the site's index.
+export const ownLanguage = () => sharedNumbering().languages[0].code;

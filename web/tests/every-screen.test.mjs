@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { windowState } from './harness.mjs';
-import { countAnnouncements, pageFacts, tap, useDrill } from './common.mjs';
+import { answerBox, countAnnouncements, pageFacts, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -102,7 +102,7 @@ test('a whole exercise by touch: one touch a digit, each heard once, the focus l
         ++touches;
     };
     for (let order = 0; order < 4; ++order) {
-        const box = 12 - order;
+        const box = answerBox(order);
         await touchKey(wrongDigit(exercise, order));
         let state = await windowState(page);
         assert.equal(state.boxes[box].enabled, true, `Edit${box} still takes input after a wrong digit`);

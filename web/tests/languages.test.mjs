@@ -9,7 +9,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
-import { pageFacts, paste, tap, useDrill } from './common.mjs';
+import { answerBox, pageFacts, paste, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -67,7 +67,7 @@ for (const language of facts.languages) {
         const exercise = exerciseOf(state, language.code);
         assert.equal(state.announcement, exercise.heard.newExercise);
         for (let order = 0; order < 4; ++order) {
-            await page.click(`#Edit${12 - order}`);
+            await page.click(`#Edit${answerBox(order)}`);
             assert.equal((await windowState(page)).announcement, exercise.heard.entering[order]);
             await page.keyboard.type(wrongDigit(exercise, order));
             state = await windowState(page);

@@ -24,11 +24,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
 from orca_session import (Failure, answer_box_name, application, entering, operand_box_names,  # noqa: E402
                           operand_boxes, read_exercise, require_tools, run, start_listening, wait_for)
-from reference import base_name, new_exercise_opening  # noqa: E402
+from reference import OWN_LANGUAGE, base_name, new_exercise_opening  # noqa: E402
 
 site, settings = sys.argv[1], sys.argv[2]
 log_copy = sys.argv[3] if len(sys.argv) > 3 else None
-language = sys.argv[4] if len(sys.argv) > 4 else "sk"
+language = sys.argv[4] if len(sys.argv) > 4 else OWN_LANGUAGE
 
 
 def free_port():

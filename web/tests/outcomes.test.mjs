@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { windowState } from './harness.mjs';
-import { clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
+import { answerBox, clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
 
 const drill = useDrill();
 const table = JSON.parse(readFileSync(new URL('../../testing/outcomes.json', import.meta.url), 'utf8'));
@@ -19,7 +19,7 @@ for (const { name, language, clock_ms: clockMs, steps } of table.cases) {
         let events = 0;
         for (const step of steps) {
             if (step.event === 'enter')
-                await page.click(`#Edit${12 - step.order}`);
+                await page.click(`#Edit${answerBox(step.order)}`);
             else if (step.event === 'type')
                 await page.keyboard.type(step.text);
             else if (step.event === 'paste')

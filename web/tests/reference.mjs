@@ -4,10 +4,11 @@
 // testing/reference.py, which works them out apart from the program.
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
+import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
 
-export function reference(base, minuend, subtrahend, language = 'sk') {
+export function reference(base, minuend, subtrahend, language = ownLanguage()) {
     const run = spawnSync('python3', [script, '--json', '--language', language, String(base), minuend, subtrahend],
                           { encoding: 'utf8' });
     if (run.status !== 0)
@@ -19,9 +20,10 @@ export function reference(base, minuend, subtrahend, language = 'sk') {
 export const shownNumber = (state, firstBox) =>
     [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text).filter((text) => text !== '').join(' ');
 
-// The selected item is base 2 for item 0, and so on; the texts in `language`.
-export const exerciseOf = (state, language = 'sk') =>
-    reference(state.itemIndex + 2, shownNumber(state, 1), shownNumber(state, 5), language);
+// The exercise of the selected base, with its texts in `language`.
+export const exerciseOf = (state, language = ownLanguage()) =>
+    reference(baseOfItem(state.itemIndex), shownNumber(state, firstBoxOfRow(0)), shownNumber(state, firstBoxOfRow(1)),
+              language);
 
 // A decimal digit that is not the right one: one outside the base where there is one.
 export const wrongDigit = ({ base, digits }, order) => String(base < 10 ? 9 : (digits[order] + 1) % 10);

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
-import { clickItem, countAnnouncements, useDrill } from './common.mjs';
+import { baseOfItem, clickItem, countAnnouncements, useDrill } from './common.mjs';
 import { exerciseOf } from './reference.mjs';
 
 const drill = useDrill();
@@ -75,7 +75,7 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
         const state = await windowState(page);
         assert.equal(state.itemIndex, item, key);
         assert.equal(state.focus, `item ${item}`);
-        assert.equal(exerciseOf(state).base, item + 2);
+        assert.equal(exerciseOf(state).base, baseOfItem(item));
     }
     assert.equal(await count(), steps.length);
     await page.keyboard.press('Space');

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
+import { answerBox, clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -34,7 +34,7 @@ function assertExerciseInBase(state, base) {
 
 function assertOrderActive(state, exercise, order) {
     for (let box = 9; box <= 12; ++box)
-        assert.equal(state.boxes[box].enabled, box === 12 - order, `Edit${box} enabled`);
+        assert.equal(state.boxes[box].enabled, box === answerBox(order), `Edit${box} enabled`);
     assert.deepEqual(state.lines.slice(1, 5), [...exercise.instructionLines[order], '', '']);
 }
 
@@ -56,13 +56,13 @@ for (const base of [2, 5, 10]) {
         let keys = 0;
 
         for (let order = 0; order < 4; ++order) {
-            const box = `Edit${12 - order}`;
+            const box = `Edit${answerBox(order)}`;
             const borrowIn = exercise.borrowInLines[order];
 
             await page.keyboard.type(wrongDigit(exercise, order));
             state = await windowState(page);
-            assert.equal(state.boxes[12 - order].text, '', 'a wrong digit is cleared');
-            assert.equal(state.boxes[12 - order].enabled, true);
+            assert.equal(state.boxes[answerBox(order)].text, '', 'a wrong digit is cleared');
+            assert.equal(state.boxes[answerBox(order)].enabled, true);
             assert.equal(state.focus, box, 'the focus stays in the box');
             assert.deepEqual(state.lines.slice(1, 5),
                              [...exercise.instructionLines[order], borrowIn, exercise.workedSteps[order]]);
@@ -72,7 +72,7 @@ for (const base of [2, 5, 10]) {
             for (const [name, give] of rejectedInputs) {
                 await give(page);
                 state = await windowState(page);
-                assert.equal(state.boxes[12 - order].text, '', name);
+                assert.equal(state.boxes[answerBox(order)].text, '', name);
                 assert.deepEqual(state.lines.slice(3, 5), [borrowIn, exercise.rangeHint], name);
                 assert.equal(state.announcement, exercise.heard.rejected, name);
                 assert.equal(state.focus, box, name);
@@ -85,7 +85,7 @@ for (const base of [2, 5, 10]) {
             assert.equal(state.focus, null, 'no control keeps the focus after a right digit');
             assertUntouchedLines(state);
             if (order < 3) {
-                assert.equal(state.boxes[12 - order].text, String(exercise.digits[order]), 'the right digit stays');
+                assert.equal(state.boxes[answerBox(order)].text, String(exercise.digits[order]), 'the right digit stays');
                 assertOrderActive(state, exercise, order + 1);
                 assert.equal(state.announcement, exercise.heard.right[order]);
                 // Entering the next box says its column's instruction again.
