@@ -7,6 +7,8 @@
 # keeps the files the page needs without a network under a name made from
 # their contents; and FACTS, what the tests check the pages against.
 
+cmake_policy(SET CMP0057 NEW)
+
 # Runs WRITER with `arguments` and writes what it says to `output`.
 function(write output)
     execute_process(COMMAND "${NODE}" "${WRITER}" ${ARGN} OUTPUT_VARIABLE written RESULT_VARIABLE status)
@@ -16,28 +18,30 @@ function(write output)
     file(WRITE "${output}" "${written}")
 endfunction()
 
+# Each language with the files of its page and manifest, as the writer names
+# them; the program's own language first, its page the site's index.
 execute_process(COMMAND "${NODE}" "${WRITER}" languages OUTPUT_VARIABLE languages RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${WRITER} languages failed: ${status}")
 endif()
 string(STRIP "${languages}" languages)
 string(REPLACE "\n" ";" languages "${languages}")
-# The program's own language first: its page is the site's index.
-list(GET languages 0 own_language)
 
 set(pages "")
-foreach(language IN LISTS languages)
-    if(language STREQUAL own_language)
-        set(page index.html)
-        set(manifest manifest.webmanifest)
-    else()
-        set(page ${language}.html)
-        set(manifest manifest.${language}.webmanifest)
+set(own_files "")
+foreach(line IN LISTS languages)
+    string(REPLACE " " ";" line "${line}")
+    list(GET line 0 language)
+    list(GET line 1 page)
+    list(GET line 2 manifest)
+    if(own_files STREQUAL "")
+        set(own_files ${page} ${manifest})
     endif()
     write("${SITE_DIR}/${page}" page ${language} "${PAGE_DIR}/index.html")
     write("${SITE_DIR}/${manifest}" manifest ${language})
     list(APPEND pages ${page} ${manifest})
 endforeach()
+list(GET own_files 0 OWN_PAGE)
 write("${SITE_DIR}/velorim.css" style "${PAGE_DIR}/velorim.css")
 write("${FACTS}" facts)
 
@@ -55,7 +59,7 @@ file(REMOVE "${SITE_DIR}/velorim.wasm")
 
 # What the Slovak page needs to run and look right without a network, its
 # icon included; each other language's page and manifest are kept once chosen.
-set(site_files index.html manifest.webmanifest velorim.css velorim.png velorim.js)
+set(site_files ${own_files} velorim.css velorim.png velorim.js)
 set(contents "")
 foreach(file IN LISTS pages site_files)
     file(SHA256 "${SITE_DIR}/${file}" hash)
@@ -67,13 +71,13 @@ string(SUBSTRING "${SITE_VERSION}" 0 16 SITE_VERSION)
 # it under its file's name too.
 set(SITE_FILES "'./'")
 foreach(file IN LISTS site_files)
-    if(NOT file STREQUAL "index.html")
+    if(NOT file STREQUAL OWN_PAGE)
         string(APPEND SITE_FILES ", '${file}'")
     endif()
 endforeach()
 set(LANGUAGE_FILES "")
 foreach(file IN LISTS pages)
-    if(NOT file MATCHES "^(index.html|manifest.webmanifest)$")
+    if(NOT file IN_LIST own_files)
         string(APPEND LANGUAGE_FILES "${LANGUAGE_FILES_SEPARATOR}'${file}'")
         set(LANGUAGE_FILES_SEPARATOR ", ")
     endif()

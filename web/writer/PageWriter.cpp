@@ -2,7 +2,8 @@
 
 // Writes one part of the web site from the shared facts; run under node when
 // the site is built:
-//   page_writer languages                the languages, one a line
+//   page_writer languages                the languages, one a line, each with
+//                                        the files of its page and manifest
 //   page_writer page LANGUAGE TEMPLATE   the page in a language
 //   page_writer manifest LANGUAGE        its web app manifest
 //   page_writer style TEMPLATE           the style sheet
@@ -56,8 +57,11 @@ int main(int argc, char **argv)
     using namespace velorim::page;
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "languages" && argc == 2) {
-        for (std::string_view language : velorim::texts::Languages())
-            std::printf("%.*s\n", static_cast<int>(language.size()), language.data());
+        // The program's own language first, with the files of its page and manifest.
+        for (std::string_view language : velorim::texts::Languages()) {
+            std::printf("%.*s %s %s\n", static_cast<int>(language.size()), language.data(), PageFile(language).c_str(),
+                        ManifestFile(language).c_str());
+        }
     } else if (part == "page" && argc == 4) {
         WritePage(KnownLanguage(argv[2]), Contents(argv[3]));
     } else if (part == "manifest" && argc == 3) {
