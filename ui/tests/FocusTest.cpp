@@ -64,15 +64,7 @@ private slots:
         harness.Type(harness.RightDigitKey(0));
         QCOMPARE(QApplication::focusWidget(), nullptr);
 
-        QWidget other;
-        other.show();
-        // Activated as a window manager would activate them; waited for with
-        // qWaitFor, as Qt 6.8's QTRY_VERIFY narrows its timeout to an int
-        // inside the macro, which -Wconversion rejects.
-        other.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return !harness.Form().isActiveWindow(); }));
-        harness.Form().activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return harness.Form().isActiveWindow(); }));
+        QVERIFY(harness.Reactivate());
         QCOMPARE(QApplication::focusWidget(), harness.Item(7));
     }
 

@@ -5,12 +5,11 @@
 // out, and the steps around them hold in the window as they stand.
 
 #include "Announcement.h"
+#include "TableCases.h"
 #include "WindowChecks.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -97,24 +96,13 @@ void PressKey(const FormHarness &harness, const QString &key)
     }
 }
 
-// Another window is activated, then this one again, as a window manager would.
-void Reactivate(const FormHarness &harness)
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return !harness.Form().isActiveWindow(); }));
-    harness.Form().activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return harness.Form().isActiveWindow(); }));
-}
-
 void Take(const FormHarness &harness, const QJsonObject &step)
 {
     if (step.contains(QStringLiteral("key"))) {
         PressKey(harness, step[QStringLiteral("key")].toString());
     } else {
         QCOMPARE(step[QStringLiteral("event")].toString(), QStringLiteral("activate"));
-        Reactivate(harness);
+        QVERIFY(harness.Reactivate());
     }
     QCoreApplication::processEvents();
 }
@@ -157,10 +145,8 @@ class KeyboardTableTest : public QObject {
 private slots:
     void followsTheTable_data()
     {
-        QFile file(QStringLiteral(VELORIM_KEYBOARD_TABLE));
-        QVERIFY2(file.open(QIODevice::ReadOnly), VELORIM_KEYBOARD_TABLE);
-        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("cases")].toArray();
-        QVERIFY(!cases.isEmpty());
+        const QJsonArray cases = TableCases(VELORIM_KEYBOARD_TABLE);
+        QVERIFY2(!cases.isEmpty(), VELORIM_KEYBOARD_TABLE);
         QTest::addColumn<QJsonObject>("start");
         QTest::addColumn<QJsonArray>("steps");
         for (const QJsonValue &value : cases) {

@@ -8,11 +8,10 @@
 #include "FormHarness.h"
 #include "Languages.h"
 #include "QtText.h"
+#include "TableCases.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -21,10 +20,8 @@ class OutcomesTableTest : public QObject {
 private slots:
     void saysWhatTheTableSays_data()
     {
-        QFile file(QStringLiteral(VELORIM_OUTCOMES_TABLE));
-        QVERIFY2(file.open(QIODevice::ReadOnly), VELORIM_OUTCOMES_TABLE);
-        const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("cases")].toArray();
-        QVERIFY(!cases.isEmpty());
+        const QJsonArray cases = TableCases(VELORIM_OUTCOMES_TABLE);
+        QVERIFY2(!cases.isEmpty(), VELORIM_OUTCOMES_TABLE);
         QTest::addColumn<qint64>("clockMs");
         QTest::addColumn<QJsonArray>("steps");
         for (const QJsonValue &oneCase : cases) {

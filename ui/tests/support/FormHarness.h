@@ -88,6 +88,20 @@ public:
         QTest::mouseDClick(Item(index), Qt::LeftButton, {}, ItemMark(index));
     }
     QPoint ItemMark(int index) const { return QPoint(8, Item(index)->height() / 2); }
+    // Another window is activated, then this one again, as a window manager
+    // would; waited for with qWaitFor, as Qt 6.8's QTRY_VERIFY narrows its
+    // timeout to an int inside the macro, which -Wconversion rejects. True
+    // when the window is active again.
+    bool Reactivate() const
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitFor([&] { return !form_->isActiveWindow(); }))
+            return false;
+        form_->activateWindow();
+        return QTest::qWaitFor([&] { return form_->isActiveWindow(); });
+    }
 
 private:
     explicit FormHarness(std::unique_ptr<TForm1> form) : form_(std::move(form))
