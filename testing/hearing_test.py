@@ -54,14 +54,16 @@ class HeardAsMathematics(unittest.TestCase):
                 if punctuation != "most":
                     self.assertEqual(switches, [], spoken)
 
-    def test_the_signs_that_the_panel_shows_are_not_heard_as_minus(self):
-        # Why the sentence told differs from the line shown: the voice drops the
-        # hyphen-minus, or names it a hyphen.
+    def test_a_sentence_that_lost_its_minus_is_caught(self):
+        # What the voice of Debian 12 made of the panel's signs: the minus
+        # dropped, "5 plus 1 4 0 equals 2"; the hearing must notice.
         for language in LANGUAGES:
-            shown = Exercise(5, "2 0 1 3", "1 0 4 2", language).worked_step(1)
+            heard = Exercise(5, "2 0 1 3", "1 0 4 2", language).heard_worked_step(1)
+            dropped = heard.replace(MINUS[language] + " ", "")
+            self.assertNotEqual(dropped, heard)
             for punctuation in PUNCTUATION:
                 with self.subTest(language=language, punctuation=punctuation):
-                    self.assertEqual(hearing(shown, language, punctuation)[0], 0)
+                    self.assertEqual(hearing(dropped, language, punctuation)[0], 0)
 
 
 if __name__ == "__main__":
