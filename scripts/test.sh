@@ -35,9 +35,11 @@ case "${1:-}" in
 esac
 trap 'echo "scripts/test.sh${*:+ $*}: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
 
-# The labels that the tests of each build carry.
-DESKTOP_LABELS=(logic widgets x11 orca packaging)
-WEB_LABELS=(web orca)
+# The labels that the tests of each build carry, which choose the builds a run
+# needs before any is configured (configuring the web build alone needs
+# emscripten). Each build's labels are read from CTest once it is built and
+# must be these: see check_labels.
+declare -A BUILD_LABELS=([default]="logic widgets x11 orca packaging" [web]="web orca")
 
 # Whether the run takes tests of a build that carries these labels.
 chooses() {
@@ -51,13 +53,21 @@ chooses() {
     return 1
 }
 
-# Fails when a test of the build carries no label, as it would be left out of every tier.
+# Fails when a test of the build carries no label, as it would be left out of
+# every tier, or when the build's labels as CTest reads them are not the ones
+# that chose it above.
 check_labels() {
-    local unlabelled
-    unlabelled=$(ctest --preset "$1" -N --label-exclude . | grep 'Test *#' || true)
+    local preset=$1 unlabelled carried
+    unlabelled=$(ctest --preset "$preset" -N --label-exclude . | grep 'Test *#' || true)
     if [ -n "$unlabelled" ]; then
         echo "These tests carry no label:" >&2
         echo "$unlabelled" >&2
+        exit 1
+    fi
+    carried=$(ctest --preset "$preset" -N -V | sed -n 's/^ *Labels: //p' | tr ' ' '\n' | sort -u | xargs)
+    if [ "$carried" != "$(tr ' ' '\n' <<<"${BUILD_LABELS[$preset]}" | sort -u | xargs)" ]; then
+        echo "The tests of the $preset build carry the labels: $carried" >&2
+        echo "scripts/test.sh chooses that build for: ${BUILD_LABELS[$preset]}" >&2
         exit 1
     fi
 }
@@ -82,13 +92,13 @@ fi
 
 cd "$root"
 jobs="${VELORIM_JOBS:-$(nproc)}"
-if chooses "${DESKTOP_LABELS[@]}"; then
+if chooses ${BUILD_LABELS[default]}; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
     cmake --preset default
     cmake --build --preset default --parallel "$jobs"
     run_tests default
 fi
-if chooses "${WEB_LABELS[@]}"; then
+if chooses ${BUILD_LABELS[web]}; then
     # The site, and puppeteer-core and the others at the versions of the lock file.
     "$root/scripts/web.sh" --build
     ensure_packages ${LABEL_PACKAGES[web]}
