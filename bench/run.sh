@@ -218,6 +218,8 @@ keystroke_instructions() {
 # packages at the versions of their lock file, which the web benchmarks use
 # from there; once, before the first web section.
 web_built=""
+# The built site, and the facts that the web build writes beside it for the tests.
+web_build=(VELORIM_WEB_SITE="$root/build-web/site" VELORIM_PAGE_FACTS="$root/build-web/page-facts.json")
 web_site() {
     [ -z "$web_built" ] || return 0
     "$root/scripts/web.sh" --build
@@ -231,15 +233,14 @@ web_site() {
 # first and repeat visits, bytes, Lighthouse and one right digit.
 web() {
     web_site
-    VELORIM_WEB_SITE="$root/build-web/site" node "$root/bench/web/benchmark.mjs" "$rounds" \
-        "${VELORIM_BENCH_LIGHTHOUSE:-3}"
+    env "${web_build[@]}" node "$root/bench/web/benchmark.mjs" "$rounds" "${VELORIM_BENCH_LIGHTHOUSE:-3}"
 }
 
 # Where the three pages' time goes until their first exercise is shown, from
 # the browser's trace (bench/web/trace.mjs).
 web_trace() {
     web_site
-    VELORIM_WEB_SITE="$root/build-web/site" node "$root/bench/web/trace.mjs" "$rounds"
+    env "${web_build[@]}" node "$root/bench/web/trace.mjs" "$rounds"
 }
 
 all_sections=(logic-time logic-instructions startup keystroke keystroke-instructions key-to-repaint peers web web-trace)
