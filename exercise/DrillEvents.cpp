@@ -41,10 +41,10 @@ DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource 
     : state_(state), drill_{state, view, random}
 {}
 
-Outcome DrillEvents::Start()
+Outcome DrillEvents::Start(const std::optional<AskedExercise> &asked)
 {
     const Running running(running_);
-    NewExercise(drill_, NewExerciseVariant::StartUp);
+    NewExercise(drill_, NewExerciseVariant::StartUp, asked);
     return FreshExercise();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Drill.h"
 #include "Outcome.h"
+#include "TeacherLink.h"
 
 #include <optional>
 #include <string>
@@ -21,8 +22,9 @@ public:
     DrillEvents(const DrillEvents &) = delete;
     DrillEvents &operator=(const DrillEvents &) = delete;
 
-    // The window or the page opens: the first exercise.
-    Outcome Start();
+    // The window or the page opens: the first exercise, drawn or the one a
+    // teacher's link asks for.
+    Outcome Start(const std::optional<AskedExercise> &asked = std::nullopt);
     // Another base is selected: a new exercise in it.
     Outcome BaseChange();
     // The text of the answer box of `order` changed.

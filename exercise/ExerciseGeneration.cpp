@@ -62,14 +62,19 @@ void ResetAnswerBoxes(ExerciseView &view)
     }
 }
 
-void NewExercise(Drill &drill, NewExerciseVariant variant)
+void NewExercise(Drill &drill, NewExerciseVariant variant, const std::optional<AskedExercise> &asked)
 {
     drill.view.SetLine(kInstructionLine, texts::InstructionFirstHalf(0));
     drill.view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(0));
     if (variant != NewExerciseVariant::NextExercise)
         drill.random.SeedFromClock();
     drill.state.Base = BaseOfItem(drill.view.ItemIndex());
-    GenerateExercise(drill.state, drill.random);
+    if (asked) {
+        drill.state.Minuend = asked->minuend;
+        drill.state.Subtrahend = asked->subtrahend;
+    } else {
+        GenerateExercise(drill.state, drill.random);
+    }
     ShowOperands(drill.state, drill.view);
     // At start-up the window's own layout already is this state.
     if (variant == NewExerciseVariant::StartUp)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "Drill.h"
+#include "TeacherLink.h"
+
+#include <optional>
 
 namespace velorim {
 
@@ -18,6 +21,8 @@ void ShowOperands(const ExerciseState &state, ExerciseView &view);
 // Empties the answer boxes and enables the units box alone.
 void ResetAnswerBoxes(ExerciseView &view);
 
-void NewExercise(Drill &drill, NewExerciseVariant variant);
+// `asked`, a teacher's exercise at start-up, takes the place of a drawn one;
+// its base is the selected item's.
+void NewExercise(Drill &drill, NewExerciseVariant variant, const std::optional<AskedExercise> &asked = std::nullopt);
 
 } // namespace velorim

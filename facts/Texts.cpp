@@ -361,6 +361,54 @@ std::string_view PageDescription()
     return Tr("page description", "Písomné odčítanie čísel v pozičných číselných sústavách so základom 2 až 10.");
 }
 
+std::string LinkUnreadable(int lowestBase, int highestBase)
+{
+    // TRANSLATORS: a note at the top of the web page, opened by a teacher's
+    // link (?base=B&minuend=M&subtrahend=S) that cannot be read: the base is
+    // missing or not a number from %1 (2) to %2 (10), or a number holds a
+    // sign that is no digit. Said to the pupil, who did not write the link.
+    // The sentence "Here is another exercise." follows it. No width limit.
+    return Fill(Tr("teacher's link, unreadable", "Príklad z odkazu sa nedá prečítať: odkaz má mať sústavu "
+                                                 "od %1 do %2 a dve čísla zapísané číslicami."),
+                {Number(lowestBase), Number(highestBase)});
+}
+
+std::string LinkDigitNotInBase(int digit, int base)
+{
+    // TRANSLATORS: a note at the top of the web page, opened by a teacher's
+    // link whose numbers hold a digit that the base has not. %1 is that digit
+    // (2 to 9), %2 the largest digit of the base (1 to 8).
+    // The sentence "Here is another exercise." follows it. No width limit.
+    return Fill(Tr("teacher's link, digit not in the base", "Príklad z odkazu sa nedá počítať: číslica %1 "
+                                                            "v tejto sústave nie je, sú v nej len číslice od 0 do %2."),
+                {Number(digit), Number(base - 1)});
+}
+
+std::string_view LinkTooManyDigits()
+{
+    // TRANSLATORS: a note at the top of the web page, opened by a teacher's
+    // link with a number of more than four digits.
+    // The sentence "Here is another exercise." follows it. No width limit.
+    return Tr("teacher's link, too many digits", "Príklad z odkazu sa nedá počítať: číslo môže mať najviac "
+                                                 "štyri číslice.");
+}
+
+std::string_view LinkMinuendSmaller()
+{
+    // TRANSLATORS: a note at the top of the web page, opened by a teacher's
+    // link whose first number (the minuend) is smaller than the second (the
+    // subtrahend), so that the result would be below zero.
+    // The sentence "Here is another exercise." follows it. No width limit.
+    return Tr("teacher's link, minuend smaller", "Príklad z odkazu sa nedá počítať: prvé číslo je menšie ako druhé.");
+}
+
+std::string_view LinkOtherExercise()
+{
+    // TRANSLATORS: the second sentence of each note on a teacher's link that
+    // sets no exercise: the page shows a drawn exercise in its place.
+    return Tr("teacher's link, instead", "Tu je iný príklad.");
+}
+
 std::string_view DigitPadName()
 {
     // TRANSLATORS: heard only: the name of the group of keys 0 to 9 that the

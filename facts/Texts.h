@@ -60,6 +60,14 @@ std::string_view DigitPadName();
 std::string_view LanguageName();
 std::string LanguageSwitch();
 
+// The page's note on a teacher's link that sets no exercise: why, then what
+// the learner gets instead.
+std::string LinkUnreadable(int lowestBase, int highestBase);
+std::string LinkDigitNotInBase(int digit, int base);
+std::string_view LinkTooManyDigits();
+std::string_view LinkMinuendSmaller();
+std::string_view LinkOtherExercise();
+
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 

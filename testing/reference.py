@@ -16,13 +16,19 @@ program's compiled copy.
     python3 testing/reference.py --json [--language en] BASE "MINUEND DIGITS" "SUBTRAHEND DIGITS"
 
 prints it all as JSON; the digits are those the boxes show, highest first,
-separated by blanks ("4 3 0 3", "1 2"). Needs the standard library alone.
+separated by blanks ("4 3 0 3", "1 2").
+
+    python3 testing/reference.py --link-note "base=5&minuend=2013&subtrahend=1042" [--language en]
+
+prints the note that the page shows for a teacher's link with that query, or
+nothing when the link sets its exercise. Needs the standard library alone.
 """
 import argparse
 import json
 import os
 import re
 import sys
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts", "po"))
 import po_file  # noqa: E402
@@ -204,14 +210,46 @@ class Exercise:
         }
 
 
+def link_note(query, language=OWN_LANGUAGE):
+    """The note of a teacher's link, from its query, or None when the link sets
+    its exercise: a base of the selector, two numbers of digits alone, each
+    digit below the base, at most four digits once leading zeros are dropped,
+    and the first number not below the second."""
+    values = urllib.parse.parse_qs(query.lstrip("?"), keep_blank_values=True)
+    base, minuend, subtrahend = (values.get(name, [""])[0] for name in ("base", "minuend", "subtrahend"))
+    texts = Texts.of(language)
+
+    def note(reason):
+        return "%s %s" % (reason, texts("teacher's link, instead"))
+
+    numbers = (minuend, subtrahend)
+    if base not in [str(b) for b in BASES] or not all(re.fullmatch("[0-9]+", n, re.ASCII) for n in numbers):
+        return note(texts("teacher's link, unreadable", BASES[0], BASES[-1]))
+    base = int(base)
+    for digit in minuend + subtrahend:
+        if int(digit) >= base:
+            return note(texts("teacher's link, digit not in the base", digit, base - 1))
+    if any(len(n.lstrip("0")) > ORDERS for n in numbers):
+        return note(texts("teacher's link, too many digits"))
+    if int(minuend, base) < int(subtrahend, base):
+        return note(texts("teacher's link, minuend smaller"))
+    return None
+
+
 def main(arguments):
     parser = argparse.ArgumentParser(description="The drill's outcomes and texts for one exercise.")
-    parser.add_argument("--json", action="store_true", required=True, help="print them as JSON")
-    parser.add_argument("base", type=int)
-    parser.add_argument("minuend", help='its digits as the boxes show them, e.g. "4 3 0 3"')
-    parser.add_argument("subtrahend", help='its digits as the boxes show them, e.g. "1 2"')
+    parser.add_argument("--json", action="store_true", help="print them as JSON")
+    parser.add_argument("--link-note", metavar="QUERY", help="print the note of a teacher's link instead")
+    parser.add_argument("base", type=int, nargs="?")
+    parser.add_argument("minuend", nargs="?", help='its digits as the boxes show them, e.g. "4 3 0 3"')
+    parser.add_argument("subtrahend", nargs="?", help='its digits as the boxes show them, e.g. "1 2"')
     parser.add_argument("--language", choices=LANGUAGES, default=OWN_LANGUAGE)
     options = parser.parse_args(arguments)
+    if options.link_note is not None:
+        print(link_note(options.link_note, options.language) or "")
+        return
+    if not options.json or options.subtrahend is None:
+        parser.error("--json with a base and two numbers, or --link-note")
     try:
         exercise = Exercise(options.base, options.minuend, options.subtrahend, options.language)
     except NotAnExercise as problem:

@@ -7,13 +7,16 @@
 #include "Catalogs.h"
 #include "DrillEvents.h"
 #include "Languages.h"
+#include "PageImports.h"
 #include "PageView.h"
+#include "TeacherLink.h"
 
 #include <emscripten.h>
 
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -46,6 +49,33 @@ private:
 // Made as the module starts, before the page's first call.
 PageDrill Drill;
 
+// One value of a teacher's link, as the address gives it; none when it has none.
+std::optional<std::string> LinkValue(int which)
+{
+    const int size = PageLinkValueSize(which);
+    if (size < 0)
+        return std::nullopt;
+    std::string value(static_cast<std::size_t>(size), '\0');
+    PageCopyLinkValue(which, value.data(), value.size());
+    return value;
+}
+
+// The exercise of a teacher's link, when the address names a number. A link
+// that sets none shows its note, and a drawn exercise follows.
+std::optional<velorim::AskedExercise> AskedByLink()
+{
+    const std::optional<std::string> minuend = LinkValue(1), subtrahend = LinkValue(2);
+    if (!minuend && !subtrahend)
+        return std::nullopt;
+    const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read =
+        velorim::ReadTeacherLink(LinkValue(0).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
+    if (const auto *refusal = std::get_if<velorim::LinkRefusal>(&read)) {
+        PageShowLinkNote(refusal->note.data(), refusal->note.size());
+        return std::nullopt;
+    }
+    return std::get<velorim::AskedExercise>(read);
+}
+
 } // namespace
 
 extern "C" {
@@ -56,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char *Start()
     const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
     if (!catalogs.empty())
         velorim::texts::SetLanguage(catalogs.front().Language());
-    return Drill.Told(Drill.Events().Start());
+    return Drill.Told(Drill.Events().Start(AskedByLink()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *BaseChange()

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // What the page's script gives the module, as its imports "page": the view's
-// operations on the page's elements, the page's clock, language and catalog.
+// operations on the page's elements, the page's clock, language and catalog,
+// and a teacher's link in its address.
 // Texts cross as UTF-8 in the module's memory, with their sizes in bytes.
 #define VELORIM_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
 
@@ -28,6 +29,13 @@ VELORIM_PAGE_IMPORT("copyLanguage") void PageCopyLanguage(char *buffer, std::siz
 // The page's catalog as msgfmt compiled it; none (0 bytes) on the Slovak page.
 VELORIM_PAGE_IMPORT("catalogSize") std::size_t PageCatalogSize();
 VELORIM_PAGE_IMPORT("copyCatalog") void PageCopyCatalog(std::uint8_t *buffer, std::size_t capacity);
+
+// The values of a teacher's link: which is 0 for ?base=, 1 for ?minuend= and 2
+// for ?subtrahend=; the size is -1 when the address has none.
+VELORIM_PAGE_IMPORT("linkValueSize") int PageLinkValueSize(int which);
+VELORIM_PAGE_IMPORT("copyLinkValue") void PageCopyLinkValue(int which, char *buffer, std::size_t capacity);
+// Shows the note on a teacher's link that sets no exercise.
+VELORIM_PAGE_IMPORT("showLinkNote") void PageShowLinkNote(const char *text, std::size_t size);
 
 } // extern "C"
 

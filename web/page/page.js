@@ -82,6 +82,9 @@ function startDrill() {
     const announcements = document.getElementById('Announcements');
     const digitPad = document.getElementById('DigitPad');
     const catalog = document.getElementById('Catalog');
+    const linkNote = document.getElementById('LinkNote');
+    const asked = new URLSearchParams(location.search);
+    const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend'][which]);
 
     const enabledAnswerBox = () => answerBoxes.find((element) => !element.disabled);
     const selectedItem = () => items.find((item) => item.checked);
@@ -153,6 +156,16 @@ function startDrill() {
         // The drill's sentences in the page's language, as msgfmt compiled them.
         catalogSize: () => catalogBytes.length,
         copyCatalog: (pointer, capacity) => bytesAt(pointer, capacity).set(catalogBytes),
+        // A teacher's link, ?base=B&minuend=M&subtrahend=S, which the drill reads and judges.
+        linkValueSize: (which) => {
+            const value = linkValue(which);
+            return value === null ? -1 : encoder.encode(value).length;
+        },
+        copyLinkValue: (which, pointer, capacity) => encoder.encodeInto(linkValue(which), bytesAt(pointer, capacity)),
+        showLinkNote(pointer, size) {
+            linkNote.textContent = textAt(pointer, size);
+            linkNote.hidden = false;
+        },
     };
 
     // Of a runtime the module asks for no more than its C library's exit, which the drill never calls.
@@ -169,9 +182,10 @@ function startDrill() {
         return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
     };
 
-    // A teacher's link may ask for a base, as ?base=2 to ?base=10; else the
-    // page starts with the window's base.
-    const askedItem = items.find((item) => item.value === new URLSearchParams(location.search).get('base'));
+    // A teacher's link may ask for a base, as ?base=2 to ?base=10, and with
+    // both numbers for the first exercise in it; else the page starts with the
+    // window's base.
+    const askedItem = items.find((item) => item.value === asked.get('base'));
     if (askedItem)
         askedItem.checked = true;
 

@@ -111,3 +111,13 @@ for (const [sizeName, options] of sizes) {
         }
     });
 }
+
+for (const [sizeName, options] of sizes) {
+    test(`axe on ${sizeName} with the note on a teacher's link that sets no exercise`, async (t) => {
+        const page = await drill.open(t, { ...options, search: '?base=5&minuend=75&subtrahend=1' });
+        assert.equal(await page.$eval('#LinkNote', (note) => note.hidden), false);
+        const { violations, incomplete } = await audit(page);
+        assert.ok(violations.length === 0 && incomplete.length === 0,
+                  `violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`);
+    });
+}

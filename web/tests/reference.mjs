@@ -16,6 +16,14 @@ export function reference(base, minuend, subtrahend, language = ownLanguage()) {
     return JSON.parse(run.stdout);
 }
 
+// The note that the page shows for a teacher's link with this query, or null when the link sets its exercise.
+export function linkNote(search, language = ownLanguage()) {
+    const run = spawnSync('python3', [script, '--link-note', search, '--language', language], { encoding: 'utf8' });
+    if (run.status !== 0)
+        throw new Error(`no note for ${search}: ${run.stderr || run.error}`);
+    return run.stdout.trimEnd() || null;
+}
+
 // The digits of a row of four boxes as a reader hears them: the blank boxes left out.
 export const shownNumber = (state, firstBox) =>
     [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text).filter((text) => text !== '').join(' ');

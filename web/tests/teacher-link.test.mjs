@@ -2,11 +2,13 @@
 
 // A teacher's link opens the page in the base it names, with the other
 // parameters of the page; a base it cannot have leaves the page as it starts.
+// A link that names both numbers sets the first exercise; one that cannot be
+// that exercise opens the page as usual, with a note that says why.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { useDrill } from './common.mjs';
-import { exerciseOf } from './reference.mjs';
+import { answerBox, firstBoxOfRow, useDrill } from './common.mjs';
+import { exerciseOf, linkNote, shownNumber } from './reference.mjs';
 
 const drill = useDrill();
 
@@ -50,3 +52,64 @@ test('another base chosen on the page is the learner\'s; a change of language ke
     assert.equal(new URL(page.url()).search, '?base=3&lang=en');
     assert.equal(exerciseOf(state, 'en').base, 3);
 });
+
+const noteOf = (page) => page.$eval('#LinkNote', (note) => (note.hidden ? null : note.textContent));
+
+const exerciseLinks = [
+    { search: '?base=5&minuend=2013&subtrahend=1042&lang=sk', base: 5, numbers: ['2 0 1 3', '1 0 4 2'] },
+    { search: '?base=10&minuend=0507&subtrahend=9&lang=sk', base: 10, numbers: ['5 0 7', '9'] },
+    { search: '?subtrahend=1101&minuend=1101&base=2&lang=sk', base: 2, numbers: ['1 1 0 1', '1 1 0 1'] },
+    { search: '?base=9&minuend=8&subtrahend=0&lang=de', base: 9, numbers: ['8', '0'], language: 'de' },
+];
+
+for (const { search, base, numbers, language = 'sk' } of exerciseLinks) {
+    test(`${search} sets the first exercise, and the next one is drawn`, async (t) => {
+        const page = await drill.open(t, { search });
+        let state = await windowState(page);
+        assert.equal(state.itemIndex, base - 2);
+        assert.deepEqual([0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))), numbers);
+        assert.equal(await noteOf(page), null);
+        const exercise = exerciseOf(state, language);
+        assert.equal(await page.$eval('#Announcements span', (span) => span.textContent), exercise.heard.newExercise);
+
+        for (let order = 0; order < 4; ++order) {
+            await page.click(`#Edit${answerBox(order)}`);
+            await page.keyboard.type(String(exercise.digits[order]));
+        }
+        state = await windowState(page);
+        assert.equal(state.itemIndex, base - 2);
+        assert.equal(exerciseOf(state, language).base, base);
+        assert.deepEqual([9, 10, 11, 12].map((box) => state.boxes[box].text), ['', '', '', '']);
+    });
+}
+
+// Each fault in Slovak, and a note in every language with its numbers. Each
+// link names its language, which the page keeps from the tests above.
+const refusedLinks = [
+    '?base=12&minuend=1&subtrahend=1&lang=sk',
+    '?minuend=12&subtrahend=3&lang=sk',
+    '?base=10&minuend=12&lang=sk',
+    '?base=10&minuend=%2D12&subtrahend=3&lang=sk',
+    '?base=10&minuend=1%202&subtrahend=3&lang=sk',
+    '?base=10&minuend=%EF%BC%91&subtrahend=3&lang=sk',
+    '?base=10&minuend=%3Cb%3E1%3C%2Fb%3E&subtrahend=3&lang=sk',
+    '?base=5&minuend=1250&subtrahend=13&lang=sk',
+    '?base=10&minuend=12345&subtrahend=1&lang=sk',
+    '?base=2&minuend=111&subtrahend=1000&lang=sk',
+    ...['en', 'cs', 'hu', 'uk', 'de', 'pl'].map((language) => `?base=5&minuend=75&subtrahend=1&lang=${language}`),
+];
+
+for (const search of refusedLinks) {
+    const language = new URLSearchParams(search).get('lang') ?? 'sk';
+    test(`${search} opens a drawn exercise with a note that says why`, async (t) => {
+        const page = await drill.open(t, { search });
+        const state = await windowState(page);
+        const asked = new URLSearchParams(search).get('base');
+        assert.equal(state.itemIndex, ['2', '3', '4', '5', '6', '7', '8', '9', '10'].includes(asked) ? asked - 2 : 3);
+        assert.equal(exerciseOf(state, language).base, state.itemIndex + 2);
+        const note = linkNote(search, language);
+        assert.ok(note, 'the reference refuses the link too');
+        assert.equal(await noteOf(page), note);
+        assert.equal(await page.$eval('#LinkNote', (element) => element.getBoundingClientRect().height > 0), true);
+    });
+}

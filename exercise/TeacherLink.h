@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ExerciseState.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace velorim {
+
+// The exercise that a teacher's link sets first: ?base=B&minuend=M&subtrahend=S,
+// each number written in base B as its boxes show it.
+struct AskedExercise {
+    std::int32_t base = 0;
+    ThousandsFirst minuend;
+    ThousandsFirst subtrahend;
+
+    friend bool operator==(const AskedExercise &, const AskedExercise &) = default;
+};
+
+// Why a link sets no exercise, and the note that tells the learner so.
+struct LinkRefusal {
+    enum class Fault {
+        Unreadable,     // no base from 2 to 10, a number missing, or a sign that is no digit
+        DigitNotInBase, // a digit as large as the base, or larger
+        TooManyDigits,  // a number of more than four digits
+        MinuendSmaller, // the result would be below zero
+    };
+
+    Fault fault;
+    std::string note;
+
+    friend bool operator==(const LinkRefusal &, const LinkRefusal &) = default;
+};
+
+// The link's three values as the address gives them. Leading zeros are allowed,
+// as the boxes leave them blank.
+std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, std::string_view minuend,
+                                                         std::string_view subtrahend);
+
+} // namespace velorim
