@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang (in build-fuzz) and runs each for a bounded
-# time, together by default 60 seconds: the drill's, and the catalog reader's
-# on the catalogs of facts/po/ as msgfmt compiles them. Any finding fails the
+# time, together by default 60 seconds: the drill's, a teacher's link's (seeds
+# in fuzz/link-corpus/), and the catalog reader's on the catalogs of facts/po/
+# as msgfmt compiles them. Any finding fails the
 # script and is saved in build-fuzz/findings/, named after its fuzzer. Further
 # arguments go to libFuzzer as they are.
 # Usage: fuzz/run.sh [seconds [libFuzzer flag...]]
@@ -13,10 +14,12 @@ ensure_packages "${FUZZ_PACKAGES[@]}"
 
 seconds="${1:-60}"
 shift $(( $# > 0 ? 1 : 0 ))
-# The catalog reader is a few branches that the fuzzer covers within seconds;
-# the drill's logic gets the rest of the time. libFuzzer takes 0 as no limit.
+# The catalog reader and a teacher's link are a few branches each, which
+# their fuzzers cover within seconds; the drill's logic gets the rest of the
+# time. libFuzzer takes 0 as no limit.
 catalog_seconds=$(( seconds / 6 > 0 ? seconds / 6 : 1 ))
-drill_seconds=$(( seconds - catalog_seconds > 0 ? seconds - catalog_seconds : 1 ))
+link_seconds=$catalog_seconds
+drill_seconds=$(( seconds - catalog_seconds - link_seconds > 0 ? seconds - catalog_seconds - link_seconds : 1 ))
 cd "$root"
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel "${VELORIM_JOBS:-$(nproc)}"
@@ -47,4 +50,5 @@ run() {
         -artifact_prefix="$build/findings/$fuzzer-" -print_final_stats=1 "$@"
 }
 run drill_fuzzer "$drill_seconds" "$root/fuzz/corpus" "$@"
+run link_fuzzer "$link_seconds" "$root/fuzz/link-corpus" "$@"
 run catalog_fuzzer "$catalog_seconds" "$seeds" "$@"
