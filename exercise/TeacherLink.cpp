@@ -3,6 +3,7 @@
 #include "TeacherLink.h"
 
 #include "BaseSelection.h"
+#include "ExerciseGeneration.h"
 #include "Texts.h"
 
 #include <algorithm>
@@ -45,6 +46,15 @@ std::optional<ThousandsFirst> FourDigits(std::string_view text)
     return digits;
 }
 
+// The digits that the boxes show, without the blank leading ones.
+std::string ShownDigits(const ThousandsFirst &digits)
+{
+    std::string shown;
+    for (int order = HighestShownOrder(digits); order >= 0; --order)
+        shown += static_cast<char>('0' + digits.ofOrder(order));
+    return shown;
+}
+
 } // namespace
 
 std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, std::string_view minuend,
@@ -68,6 +78,12 @@ std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, 
     if (ValueInBase(*top, *asked) < ValueInBase(*bottom, *asked))
         return Refused(Fault::MinuendSmaller, texts::LinkMinuendSmaller());
     return AskedExercise{*asked, *top, *bottom};
+}
+
+std::string TeacherLinkQuery(const ExerciseState &state)
+{
+    return "base=" + std::to_string(state.Base) + "&minuend=" + ShownDigits(state.Minuend) +
+           "&subtrahend=" + ShownDigits(state.Subtrahend);
 }
 
 } // namespace velorim

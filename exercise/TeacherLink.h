@@ -40,4 +40,8 @@ struct LinkRefusal {
 std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, std::string_view minuend,
                                                          std::string_view subtrahend);
 
+// The same three values for the exercise in `state`, as a link's query:
+// "base=5&minuend=2013&subtrahend=1042", each number as its boxes show it.
+std::string TeacherLinkQuery(const ExerciseState &state);
+
 } // namespace velorim

@@ -409,6 +409,30 @@ std::string_view LinkOtherExercise()
     return Tr("teacher's link, instead", "Tu je iný príklad.");
 }
 
+std::string_view CopyLinkName()
+{
+    // TRANSLATORS: a button under the web page's exercise, for a teacher: it
+    // copies a link (web address) that opens this same exercise, to send to
+    // the class. The action, as buttons name it. It may wrap to two lines.
+    return Tr("copy link button", "Skopírovať odkaz na tento príklad");
+}
+
+std::string_view LinkCopied()
+{
+    // TRANSLATORS: shown above the link, and heard, once the button
+    // "Copy a link to this exercise" has copied it. A whole sentence.
+    // No width limit.
+    return Tr("link copied", "Odkaz na tento príklad je skopírovaný.");
+}
+
+std::string_view LinkNotCopied()
+{
+    // TRANSLATORS: shown above the link, selected for copying by hand, where
+    // the browser did not let the button "Copy a link to this exercise"
+    // copy it. The link follows. No width limit.
+    return Tr("link not copied", "Prehliadač nedovolil odkaz skopírovať. Tu je:");
+}
+
 std::string_view DigitPadName()
 {
     // TRANSLATORS: heard only: the name of the group of keys 0 to 9 that the

@@ -67,6 +67,12 @@ std::string LinkDigitNotInBase(int digit, int base);
 std::string_view LinkTooManyDigits();
 std::string_view LinkMinuendSmaller();
 std::string_view LinkOtherExercise();
+// The page's control that copies a teacher's link to the exercise on the
+// screen; what it says once it has copied the link, and where the browser
+// did not let it, before the link shown instead.
+std::string_view CopyLinkName();
+std::string_view LinkCopied();
+std::string_view LinkNotCopied();
 
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

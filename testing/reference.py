@@ -21,7 +21,11 @@ separated by blanks ("4 3 0 3", "1 2").
     python3 testing/reference.py --link-note "base=5&minuend=2013&subtrahend=1042" [--language en]
 
 prints the note that the page shows for a teacher's link with that query, or
-nothing when the link sets its exercise. Needs the standard library alone.
+nothing when the link sets its exercise.
+
+    python3 testing/reference.py --text CONTEXT [--language en]
+
+prints the catalog's text of that context. Needs the standard library alone.
 """
 import argparse
 import json
@@ -240,6 +244,7 @@ def main(arguments):
     parser = argparse.ArgumentParser(description="The drill's outcomes and texts for one exercise.")
     parser.add_argument("--json", action="store_true", help="print them as JSON")
     parser.add_argument("--link-note", metavar="QUERY", help="print the note of a teacher's link instead")
+    parser.add_argument("--text", metavar="CONTEXT", help="print the catalog's text of this context instead")
     parser.add_argument("base", type=int, nargs="?")
     parser.add_argument("minuend", nargs="?", help='its digits as the boxes show them, e.g. "4 3 0 3"')
     parser.add_argument("subtrahend", nargs="?", help='its digits as the boxes show them, e.g. "1 2"')
@@ -248,8 +253,11 @@ def main(arguments):
     if options.link_note is not None:
         print(link_note(options.link_note, options.language) or "")
         return
+    if options.text is not None:
+        print(Texts.of(options.language)(options.text))
+        return
     if not options.json or options.subtrahend is None:
-        parser.error("--json with a base and two numbers, or --link-note")
+        parser.error("--json with a base and two numbers, --link-note or --text")
     try:
         exercise = Exercise(options.base, options.minuend, options.subtrahend, options.language)
     except NotAnExercise as problem:

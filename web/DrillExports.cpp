@@ -3,6 +3,7 @@
 // The drill's events as the page's script calls them: one call in, one
 // outcome out, as the address of its sentence in the module's memory, ended
 // by a zero byte and valid until the next call; 0 when the event says nothing.
+// The link to the exercise on the screen comes back the same way.
 
 #include "Catalogs.h"
 #include "DrillEvents.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // The page's one drill: its exercise, view, generator and events, and the
-// sentence of the last event, which the page reads before its next call.
+// text of the last call, which the page reads before its next call.
 class PageDrill {
 public:
     PageDrill() : random_(velorim::PageClockReading), events_(state_, page_, random_) {}
@@ -29,6 +30,13 @@ public:
     PageDrill &operator=(const PageDrill &) = delete;
 
     velorim::DrillEvents &Events() { return events_; }
+
+    // The query of a teacher's link to the exercise on the screen.
+    const char *Link()
+    {
+        told_ = velorim::TeacherLinkQuery(state_);
+        return told_.c_str();
+    }
 
     const char *Told(const std::optional<velorim::Outcome> &outcome)
     {
@@ -69,11 +77,12 @@ std::optional<velorim::AskedExercise> AskedByLink()
         return std::nullopt;
     const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read =
         velorim::ReadTeacherLink(LinkValue(0).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
-    if (const auto *refusal = std::get_if<velorim::LinkRefusal>(&read)) {
-        PageShowLinkNote(refusal->note.data(), refusal->note.size());
-        return std::nullopt;
-    }
-    return std::get<velorim::AskedExercise>(read);
+    // get_if, not get: the module has no exceptions, and std::get's would bring their machinery along.
+    if (const auto *asked = std::get_if<velorim::AskedExercise>(&read))
+        return *asked;
+    const std::string &note = std::get_if<velorim::LinkRefusal>(&read)->note;
+    PageShowLinkNote(note.data(), note.size());
+    return std::nullopt;
 }
 
 } // namespace
@@ -102,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE const char *AnswerBoxChange(int order)
 EMSCRIPTEN_KEEPALIVE const char *AnswerBoxEntered(int order)
 {
     return Drill.Told(Drill.Events().AnswerBoxEntered(order));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *ExerciseLink()
+{
+    return Drill.Link();
 }
 
 } // extern "C"

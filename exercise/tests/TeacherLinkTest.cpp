@@ -103,5 +103,32 @@ TEST(TeacherLinkStart, ShowsTheAskedExerciseFirstAndDrawsTheNextOnes)
     EXPECT_EQ(drill.state.Subtrahend, (ThousandsFirst{{0, 0, 0, 1}}));
 }
 
+// A link to the exercise on the screen sets that same exercise again.
+TEST(TeacherLinkQuery, WritesTheNumbersAsTheBoxesShowThemAndReadsBackAsTheSameExercise)
+{
+    struct Shown {
+        AskedExercise exercise;
+        const char *query;
+    };
+    for (const Shown &shown : {Shown{{5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}}, "base=5&minuend=2013&subtrahend=1042"},
+                               Shown{{10, {{0, 5, 0, 7}}, {{0, 0, 0, 0}}}, "base=10&minuend=507&subtrahend=0"},
+                               Shown{{2, {{0, 0, 0, 1}}, {{0, 0, 0, 1}}}, "base=2&minuend=1&subtrahend=1"}}) {
+        ExerciseState state;
+        state.Base = shown.exercise.base;
+        state.Minuend = shown.exercise.minuend;
+        state.Subtrahend = shown.exercise.subtrahend;
+
+        const std::string query = TeacherLinkQuery(state);
+
+        EXPECT_EQ(query, shown.query);
+        const auto value = [&query](std::string_view name) {
+            const std::size_t start = query.find(std::string(name) + "=") + name.size() + 1;
+            return query.substr(start, query.find('&', start) - start);
+        };
+        EXPECT_EQ(std::get<AskedExercise>(ReadTeacherLink(value("base"), value("minuend"), value("subtrahend"))),
+                  shown.exercise);
+    }
+}
+
 } // namespace
 } // namespace velorim::testing

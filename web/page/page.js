@@ -83,6 +83,9 @@ function startDrill() {
     const digitPad = document.getElementById('DigitPad');
     const catalog = document.getElementById('Catalog');
     const linkNote = document.getElementById('LinkNote');
+    const copyLink = document.getElementById('CopyLink');
+    const linkShown = document.getElementById('LinkShown');
+    const [linkWord, linkField] = linkShown.children;
     const asked = new URLSearchParams(location.search);
     const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend'][which]);
 
@@ -220,8 +223,16 @@ function startDrill() {
         announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
     }
 
+    // The shown link is the exercise's at the click: the learner's next step
+    // may bring another exercise, so it goes away with it.
+    function hideLink() {
+        if (!linkShown.hidden)
+            linkShown.hidden = true;
+    }
+
     // The drill judges the box's text, or the text the learner gave it where the box could not hold it.
     function answerBoxChanged(element, given = undefined) {
+        hideLink();
         if (given !== undefined)
             givenTexts.set(element, given);
         try {
@@ -285,19 +296,46 @@ function startDrill() {
 
     for (const item of items) {
         // Raised only when the selection changes, by click or by arrow key.
-        item.addEventListener('change', () => announce(told(exports.BaseChange())));
+        item.addEventListener('change', () => {
+            hideLink();
+            announce(told(exports.BaseChange()));
+        });
     }
 
+    // A teacher's link to the exercise on the screen, in the page's language:
+    // copied where the browser lets the page, and shown either way, selected,
+    // with a word of whether it was copied, which is also heard.
+    copyLink.addEventListener('click', async () => {
+        const address = new URL(location.pathname, location.href);
+        address.search = `${told(exports.ExerciseLink())}&lang=${document.documentElement.lang}`;
+        let copied = false;
+        try {
+            await navigator.clipboard.writeText(address.href);
+            copied = true;
+        } catch {
+            // Refused, or no clipboard here: the learner copies the shown link.
+        }
+        linkWord.textContent = copied ? copyLink.dataset.copied : copyLink.dataset.notCopied;
+        linkField.value = address.href;
+        linkShown.hidden = false;
+        if (copied) {
+            announce(copyLink.dataset.copied);
+        } else {
+            linkField.focus();
+            linkField.select();
+        }
+    });
+
     // Tab order of the window: the selected base item, the boxes that take the
-    // focus, the guidance panel, then the page's language switch, and round
-    // again; with no control focused, either direction starts at the selected
-    // base item. Return or Enter alone, without Ctrl, Alt, Shift or Meta, with no
-    // control focused moves into the answer box that takes input.
-    const languageSwitch = document.getElementById('LanguageSwitch');
+    // focus, the guidance panel, then the page's language switch and the
+    // teacher's link, and round again; with no control focused, either
+    // direction starts at the selected base item. Return or Enter alone,
+    // without Ctrl, Alt, Shift or Meta, with no control focused moves into the
+    // answer box that takes input.
     document.addEventListener('keydown', (event) => {
         const focused = document.activeElement;
         const nothingFocused = focused === null || focused === document.body;
-        const lastStop = languageSwitch.parentElement.open ? languageLinks.at(-1) : languageSwitch;
+        const lastStop = linkShown.hidden ? copyLink : linkField;
         if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
             let target = null;
             if (nothingFocused || (!event.shiftKey && focused === lastStop))

@@ -24,6 +24,14 @@ export function linkNote(search, language = ownLanguage()) {
     return run.stdout.trimEnd() || null;
 }
 
+// The catalog's text of `context` in `language`.
+export function catalogText(context, language = ownLanguage()) {
+    const run = spawnSync('python3', [script, '--text', context, '--language', language], { encoding: 'utf8' });
+    if (run.status !== 0)
+        throw new Error(`no text of ${context}: ${run.stderr || run.error}`);
+    return run.stdout.trimEnd();
+}
+
 // The digits of a row of four boxes as a reader hears them: the blank boxes left out.
 export const shownNumber = (state, firstBox) =>
     [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text).filter((text) => text !== '').join(' ');

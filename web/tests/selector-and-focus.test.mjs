@@ -82,26 +82,26 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
     assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
 });
 
-test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel and the language switch',
+test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch and the teacher\'s link',
      async (t) => {
     const page = await drill.open(t);
     const forward = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit12', 'Memo1',
-                     'LanguageSwitch', 'item 3', 'Edit1'];
+                     'LanguageSwitch', 'CopyLink', 'item 3', 'Edit1'];
     for (const stop of forward) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
     await page.keyboard.down('Shift');
-    for (const stop of ['item 3', 'LanguageSwitch', 'Memo1', 'Edit12', 'Edit8']) {
+    for (const stop of ['item 3', 'CopyLink', 'LanguageSwitch', 'Memo1', 'Edit12', 'Edit8']) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
     await page.keyboard.up('Shift');
-    // Opened, the switch lists every language, each a stop before the round begins again.
+    // Opened, the switch lists every language, each a stop before the teacher's link and the round again.
     await page.focus('#LanguageSwitch');
     await page.keyboard.press('Enter');
     const languages = await page.$$eval('#Languages a', (links) => links.map((link) => `language ${link.lang}`));
-    for (const stop of [...languages, 'item 3']) {
+    for (const stop of [...languages, 'CopyLink', 'item 3']) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }

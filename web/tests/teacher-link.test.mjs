@@ -3,12 +3,13 @@
 // A teacher's link opens the page in the base it names, with the other
 // parameters of the page; a base it cannot have leaves the page as it starts.
 // A link that names both numbers sets the first exercise; one that cannot be
-// that exercise opens the page as usual, with a note that says why.
+// that exercise opens the page as usual, with a note that says why. The page
+// copies such a link to the exercise on the screen, or shows it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
 import { answerBox, firstBoxOfRow, useDrill } from './common.mjs';
-import { exerciseOf, linkNote, shownNumber } from './reference.mjs';
+import { catalogText, exerciseOf, linkNote, shownNumber } from './reference.mjs';
 
 const drill = useDrill();
 
@@ -113,3 +114,55 @@ for (const search of refusedLinks) {
         assert.equal(await page.$eval('#LinkNote', (element) => element.getBoundingClientRect().height > 0), true);
     });
 }
+
+// What the page shows under its button after a click: the word and the link, or null while hidden.
+const shownLink = (page) => page.$eval('#LinkShown', (shown) => (shown.hidden ? null
+    : { word: shown.querySelector('span').textContent, link: shown.querySelector('input').value }));
+
+for (const language of ['sk', 'uk']) {
+    test(`the copied link in ${language} opens the exercise on the screen, in its base and language`, async (t) => {
+        const page = await drill.open(t, { search: `?base=7&lang=${language}` });
+        await page.click('#RadioGroup1 label:nth-of-type(4)');
+        const state = await windowState(page);
+        await page.click('#CopyLink');
+        await page.waitForFunction(() => !document.getElementById('LinkShown').hidden);
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        const word = catalogText('link copied', language);
+        assert.deepEqual(await shownLink(page), { word, link: copied });
+        assert.equal((await windowState(page)).announcement, word);
+        const numbers = [0, 1].map((row) => shownNumber(state, firstBoxOfRow(row)).replaceAll(' ', ''));
+        const address = new URL(copied);
+        assert.equal(address.search, `?base=5&minuend=${numbers[0]}&subtrahend=${numbers[1]}&lang=${language}`);
+
+        // The next step may bring another exercise: the link goes with it.
+        await page.click(`#Edit${answerBox(0)}`);
+        await page.keyboard.type('x');
+        assert.equal(await shownLink(page), null);
+
+        const opened = await drill.open(t, { search: address.search });
+        const reopened = await windowState(opened);
+        assert.equal(reopened.itemIndex, 3);
+        assert.deepEqual([0, 1].map((row) => shownNumber(reopened, firstBoxOfRow(row))),
+                         [0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))));
+        assert.equal(await opened.$eval('html', (html) => html.lang), language);
+    });
+}
+
+test('where the browser does not let the page copy, the link is shown selected for copying by hand', async (t) => {
+    const page = await drill.open(t, { search: '?base=5&minuend=2013&subtrahend=1042&lang=sk' });
+    await page.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new DOMException('not allowed', 'NotAllowedError'));
+    });
+    await page.click('#CopyLink');
+    await page.waitForFunction(() => !document.getElementById('LinkShown').hidden);
+    const shown = await shownLink(page);
+    assert.equal(shown.word, catalogText('link not copied'));
+    assert.equal(new URL(shown.link).search, '?base=5&minuend=2013&subtrahend=1042&lang=sk');
+    assert.deepEqual(await page.evaluate(() => {
+        const field = document.activeElement;
+        return [field.closest('#LinkShown') !== null, field.selectionStart, field.selectionEnd === field.value.length];
+    }), [true, 0, true]);
+    // The shown link is the round's last stop.
+    await page.keyboard.press('Tab');
+    assert.equal((await windowState(page)).focus, 'item 3');
+});

@@ -21,6 +21,9 @@ std::vector<PageText> PageTexts()
         {"Memo1", "aria-label", std::string(texts::GuidancePanelName())},
         {"Label3", "", std::string(texts::Credits())},
         {"LanguageSwitch", "", texts::LanguageSwitch()},
+        {"CopyLink", "", std::string(texts::CopyLinkName())},
+        {"CopyLink", "data-copied", std::string(texts::LinkCopied())},
+        {"CopyLink", "data-not-copied", std::string(texts::LinkNotCopied())},
     };
     for (int item = 0; item < kBaseItems; ++item)
         texts.push_back({"RadioGroup1Item" + std::to_string(item), "", std::string(texts::BaseName(item))});
