@@ -462,4 +462,83 @@ std::string LanguageSwitch()
     return Fill(Tr("language switch", "Jazyk: %1"), {name});
 }
 
+std::string_view ShowPictureName()
+{
+    // TRANSLATORS: a toggle button beside the web page's guidance panel: it
+    // shows (and hides again) a picture of the current column as dots, so
+    // that the pupil sees how the borrow works before or after trying a
+    // digit. The action, as buttons name it. It may wrap to two lines.
+    return Tr("show picture button", "Ukáž stĺpec v bodkách");
+}
+
+std::string_view PictureName()
+{
+    // TRANSLATORS: heard only: the name of the picture of the current column
+    // as dots, which a screen reader says before the picture's sentences.
+    return Tr("picture name", "Stĺpec v bodkách");
+}
+
+std::string PictureTop(int order, int top)
+{
+    const std::array<std::string_view, kOrders> tops{
+        // TRANSLATORS: the first sentence under the picture of the units
+        // column as dots, also heard. %1 is the top digit of the column (the
+        // minuend's); the picture draws that many dots in its upper row. Say
+        // "that many dots" rather than the number with a noun, so that the
+        // sentence holds for every number. No width limit.
+        Tr("picture, top, order 0", "V ráde jednotiek je hore číslica %1, toľko bodiek nakreslíme."),
+        // TRANSLATORS: the first sentence under the picture of the second
+        // column from the right (order 1); see the units column.
+        Tr("picture, top, order 1", "V 1. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+        // TRANSLATORS: the first sentence under the picture of the third
+        // column from the right (order 2); see the units column.
+        Tr("picture, top, order 2", "V 2. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+        // TRANSLATORS: the first sentence under the picture of the fourth
+        // column from the right (order 3); see the units column.
+        Tr("picture, top, order 3", "V 3. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+    };
+    return Fill(Pick(tops, order), {Number(top)});
+}
+
+std::string_view PictureLentRight()
+{
+    // TRANSLATORS: a sentence under the picture of a column as dots, after
+    // the top digit's, when the column on the right borrowed one from this
+    // column: one of the top digit's dots is marked as lent. No width limit.
+    return Tr("picture, lent to the right", "Jednu z nich si požičal rád vpravo.");
+}
+
+std::string PictureFromLeft(int base)
+{
+    const std::string_view pattern =
+        // TRANSLATORS: a sentence under the picture of a column as dots when the
+        // column borrows: one dot of the column on the left becomes, in this
+        // column, as many dots as the base, drawn as one framed group. %1 is the
+        // base (2 to 10). Say "as many dots as" rather than the number with a
+        // noun. No width limit.
+        Tr("picture, from the left", "Rád vľavo nám požičal jednu svoju bodku "
+                                     "a tá sa tu rozmení na toľko bodiek, koľko je základ sústavy: %1.");
+    return Fill(pattern, {Number(base)});
+}
+
+std::string PictureTaken(int bottom)
+{
+    // TRANSLATORS: a sentence under the picture of a column as dots: %1 is
+    // the bottom digit of the column (the subtrahend's), and that many dots
+    // are crossed out. No width limit.
+    return Fill(Tr("picture, taken away", "Dolu je číslica %1, toľko bodiek odoberieme."), {Number(bottom)});
+}
+
+std::string PictureLeft(int digit, std::string_view heardArithmetic)
+{
+    const std::string_view pattern =
+        // TRANSLATORS: the last sentence under the picture of a column as dots,
+        // also heard. %1 is the right digit of the result: the dots that remain.
+        // %2 is the column's arithmetic said in words, as in the worked step
+        // ("5 plus 1 minus 3 minus 0 equals 3", the text "heard arithmetic"
+        // translated). No width limit.
+        Tr("picture, what remains", "Spočítame bodky, ktoré zostali: to je správna číslica %1, lebo %2.");
+    return Fill(pattern, {Number(digit), heardArithmetic});
+}
+
 } // namespace velorim::texts

@@ -74,6 +74,15 @@ std::string_view CopyLinkName();
 std::string_view LinkCopied();
 std::string_view LinkNotCopied();
 
+// The page's picture of one column's borrow, told in sentences.
+std::string_view ShowPictureName();
+std::string_view PictureName();
+std::string PictureTop(int order, int top);
+std::string_view PictureLentRight();
+std::string PictureFromLeft(int base);
+std::string PictureTaken(int bottom);
+std::string PictureLeft(int digit, std::string_view heardArithmetic);
+
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
