@@ -129,6 +129,10 @@ def start_desktop(session):
     session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1", "--screen-reader=1"],
                   "at-spi")
     session.start(["openbox", "--sm-disable"], "openbox")
+    # A window mapped before the window manager runs is never activated, and Orca would not present it.
+    wait_for(lambda: subprocess.run(["xdotool", "get_desktop"], env=session.env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL).returncode == 0,
+             "the window manager did not start", session, "openbox")
 
 
 def require_every_setting(settings):

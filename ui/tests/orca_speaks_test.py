@@ -19,6 +19,7 @@ none, some or most (the default, Orca's own). Runs with Debian's own Python, whi
 The desktop and the checks are those of testing/orca_session.py.
 """
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
@@ -29,6 +30,17 @@ from reference import base_name  # noqa: E402
 program, settings = sys.argv[1], sys.argv[2]
 
 
+def active_window(session):
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=session.env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    return found.stdout.strip() or "none"
+
+
+def bring_forward(session, title):
+    find_and_activate = ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % title, "windowactivate"]
+    return lambda: subprocess.run(find_and_activate, env=session.env, timeout=20, check=True)
+
+
 def drill_in_window(session):
     require_tools()
     drill = start_listening(session, settings)
@@ -36,6 +48,12 @@ def drill_in_window(session):
     window = ["Velorim", "Číselná sústava", base_name(5)]
     opened = drill.speech.after(lambda: session.start([program, "-platform", "xcb"], "velorim"), window, settle=1.5)
     print("window opened:\n    " + "\n    ".join(opened))
+    if not opened:
+        # Now and then the desktop maps the new window without activating it,
+        # and Orca rightly says nothing; the learner then brings it forward.
+        print("nothing said at the opening; the window that had the focus: %s" % active_window(session))
+        opened = drill.speech.after(bring_forward(session, window[0]), window, settle=1.5)
+        print("window brought forward:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in window):
         raise Failure("Orca did not present the window: %s\n%s" % (opened, session.log_of("velorim")))
 
