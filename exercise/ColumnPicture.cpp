@@ -12,12 +12,13 @@ ColumnPicture DrawColumn(const ExerciseState &state, int order)
     const WorkedColumn column = WorkColumn(state, order);
     ColumnPicture picture{order,        column.top, column.lent.value_or(0), column.incoming.value_or(0), column.bottom,
                           column.digit, {}};
-    // Told in the order in which the dots are drawn, each part only where the column has it.
+    // Each part told only where the column has it.
+    // The dots from the left come before the one lent to the right, which may be one of them.
     picture.words = texts::PictureTop(order, picture.top);
-    if (picture.lentRight > 0)
-        picture.words += ' ' + std::string(texts::PictureLentRight());
     if (picture.fromLeft > 0)
         picture.words += ' ' + texts::PictureFromLeft(picture.fromLeft);
+    if (picture.lentRight > 0)
+        picture.words += ' ' + std::string(texts::PictureLentRight());
     picture.words += ' ' + texts::PictureTaken(picture.taken);
     picture.words += ' ' + texts::PictureLeft(picture.left, texts::HeardArithmetic(column));
     return picture;

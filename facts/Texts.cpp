@@ -502,10 +502,11 @@ std::string PictureTop(int order, int top)
 
 std::string_view PictureLentRight()
 {
-    // TRANSLATORS: a sentence under the picture of a column as dots, after
-    // the top digit's, when the column on the right borrowed one from this
-    // column: one of the top digit's dots is marked as lent. No width limit.
-    return Tr("picture, lent to the right", "Jednu z nich si požičal rád vpravo.");
+    // TRANSLATORS: a sentence under the picture of a column as dots, when
+    // the column on the right borrowed one from this column: one dot is drawn
+    // as lent to the right. It follows the sentence of the dots that came from
+    // the left, when there are such. No width limit.
+    return Tr("picture, lent to the right", "Jednu bodku si z tohto rádu požičal rád vpravo.");
 }
 
 std::string PictureFromLeft(int base)

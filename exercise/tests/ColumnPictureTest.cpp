@@ -89,10 +89,10 @@ TEST(ColumnPicture, TellsOnlyThePartsTheColumnHas)
                                           "Spočítame bodky, ktoré zostali: to je správna číslica 1, "
                                           "lebo 3 mínus 2 rovná sa 1.");
     EXPECT_EQ(DrawColumn(state, 2).words,
-              "V 2. ráde je hore číslica 0, toľko bodiek nakreslíme. Jednu z nich si požičal rád vpravo. "
-              "Rád vľavo nám požičal jednu svoju bodku a tá sa tu rozmení na toľko bodiek, koľko je základ "
-              "sústavy: 5. Dolu je číslica 0, toľko bodiek odoberieme. Spočítame bodky, ktoré zostali: to je "
-              "správna číslica 4, lebo 5 plus 0 mínus 0 mínus 1 rovná sa 4.");
+              "V 2. ráde je hore číslica 0, toľko bodiek nakreslíme. Rád vľavo nám požičal jednu svoju bodku "
+              "a tá sa tu rozmení na toľko bodiek, koľko je základ sústavy: 5. Jednu bodku si z tohto rádu "
+              "požičal rád vpravo. Dolu je číslica 0, toľko bodiek odoberieme. Spočítame bodky, ktoré zostali: "
+              "to je správna číslica 4, lebo 5 plus 0 mínus 0 mínus 1 rovná sa 4.");
 }
 
 TEST(ColumnPicture, IsToldInTheLanguageShown)
@@ -101,8 +101,8 @@ TEST(ColumnPicture, IsToldInTheLanguageShown)
     EXPECT_EQ(
         DrawColumn(Worked(2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}), 1).words,
         "In the second column the top digit is 0, so we draw that many dots. "
-        "The column on the right borrowed one of them. "
         "The column on the left lent us one of its dots, and here it breaks into as many dots as the base: 2. "
+        "The column on the right borrowed one dot from this column. "
         "The bottom digit is 0, so we take away that many dots. "
         "We count the dots that are left: that is the right digit, 1, because 2 plus 0 minus 0 minus 1 equals 1.");
 }
