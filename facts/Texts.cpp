@@ -473,8 +473,9 @@ std::string_view ShowPictureName()
 
 std::string_view PictureName()
 {
-    // TRANSLATORS: heard only: the name of the picture of the current column
-    // as dots, which a screen reader says before the picture's sentences.
+    // TRANSLATORS: heard only: the name of the part of the web page that
+    // holds the button "Show the column as dots" and the picture, which a
+    // screen reader says as the reader enters it.
     return Tr("picture name", "Stĺpec v bodkách");
 }
 

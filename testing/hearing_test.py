@@ -33,12 +33,14 @@ class HeardAsMathematics(unittest.TestCase):
     def test_every_language_has_its_word_for_minus(self):
         self.assertEqual(sorted(MINUS), sorted(LANGUAGES))
 
-    def test_the_worked_step_says_minus_for_every_subtraction(self):
+    def test_the_worked_step_and_the_picture_say_minus_for_every_subtraction(self):
         told = []
         for language in LANGUAGES:
             for base, minuend, subtrahend in EXERCISES:
                 exercise = Exercise(base, minuend, subtrahend, language)
                 told += [(language, exercise.heard_wrong(order), subtractions(order)) for order in range(4)]
+                # The sentences of the column as dots, heard through its button.
+                told += [(language, exercise.picture(order)["words"], subtractions(order)) for order in range(4)]
             told.append((language, exercise.heard_new_exercise(), 1))
         cases = [(language, sentence, expected, punctuation)
                  for language, sentence, expected in told for punctuation in PUNCTUATION]

@@ -161,12 +161,29 @@ class Exercise:
 
     def heard_worked_step(self, order):
         """The worked step of `order` as a screen reader is told it: its arithmetic in words."""
+        return self.texts("worked step, base %d" % self.base, self.heard_arithmetic(order))
+
+    def heard_arithmetic(self, order):
+        """The worked step's arithmetic of `order` in words."""
         terms = [self.a[order], self.b[order]] + ([self.borrows[order - 1]] if order > 0 else [])
         context = "heard arithmetic, " + ("order 0" if order == 0 else "orders 1 to 3")
         if self.borrows[order]:
             terms, context = [self.base] + terms, context + ", borrowing"
-        arithmetic = self.texts(context, *(terms + [self.digits[order]]))
-        return self.texts("worked step, base %d" % self.base, arithmetic)
+        return self.texts(context, *(terms + [self.digits[order]]))
+
+    def picture(self, order):
+        """The column of `order` as dots: how many of each part, and its sentences."""
+        lent_right = self.borrows[order - 1] if order > 0 else 0
+        dots = {"top": self.a[order], "from-left": self.base * self.borrows[order], "lent-right": lent_right,
+                "taken": self.b[order], "left": self.digits[order]}
+        sentences = [self.texts("picture, top, order %d" % order, self.a[order])]
+        if self.borrows[order]:
+            sentences.append(self.texts("picture, from the left", self.base))
+        if lent_right:
+            sentences.append(self.texts("picture, lent to the right"))
+        sentences.append(self.texts("picture, taken away", self.b[order]))
+        sentences.append(self.texts("picture, what remains", self.digits[order], self.heard_arithmetic(order)))
+        return {"dots": dots, "words": " ".join(sentences)}
 
     def range_hint(self):
         """Line 4 after a rejected text."""
@@ -204,6 +221,7 @@ class Exercise:
             "borrowInLines": [self.borrow_in(order) for order in orders],
             "workedSteps": [self.worked_step(order) for order in orders],
             "rangeHint": self.range_hint(),
+            "pictures": [self.picture(order) for order in orders],
             "heard": {
                 "newExercise": self.heard_new_exercise(),
                 "rejected": self.heard_rejected(),

@@ -3,9 +3,11 @@
 // The drill's events as the page's script calls them: one call in, one
 // outcome out, as the address of its sentence in the module's memory, ended
 // by a zero byte and valid until the next call; 0 when the event says nothing.
-// The link to the exercise on the screen comes back the same way.
+// The link to the exercise on the screen comes back the same way, and the
+// picture of the column's borrow as one record of numbers (PagePicture).
 
 #include "Catalogs.h"
+#include "ColumnPicture.h"
 #include "DrillEvents.h"
 #include "Languages.h"
 #include "PageImports.h"
@@ -14,12 +16,27 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <variant>
 
 namespace {
+
+// What the page draws of the column's borrow: whether it shows the picture,
+// then the column and its dots part by part, and the address of its sentences,
+// ended by a zero byte. Read by the page's script as 32-bit integers.
+struct PagePicture {
+    std::int32_t shown = 0;
+    std::int32_t order = 0;
+    std::int32_t top = 0;
+    std::int32_t fromLeft = 0;
+    std::int32_t lentRight = 0;
+    std::int32_t taken = 0;
+    std::int32_t left = 0;
+    const char *words = nullptr;
+};
 
 // The page's one drill: its exercise, view, generator and events, and the
 // text of the last call, which the page reads before its next call.
@@ -38,12 +55,27 @@ public:
         return told_.c_str();
     }
 
-    const char *Told(const std::optional<velorim::Outcome> &outcome)
+    // The outcome of an event on the answer box of `order`, which the picture follows.
+    const char *Told(const std::optional<velorim::Outcome> &outcome, int order = 0)
     {
         if (!outcome)
             return nullptr;
+        shown_.Follow(outcome->kind, order);
         told_ = outcome->sentence;
         return told_.c_str();
+    }
+
+    void TogglePicture() { shown_.Toggle(); }
+
+    const PagePicture *Picture()
+    {
+        picture_ = {};
+        if (!shown_.Shown())
+            return &picture_;
+        drawn_ = velorim::DrawColumn(state_, shown_.Order());
+        picture_ = {1,           drawn_.order,        drawn_.top, drawn_.fromLeft, drawn_.lentRight, drawn_.taken,
+                    drawn_.left, drawn_.words.c_str()};
+        return &picture_;
     }
 
 private:
@@ -52,6 +84,9 @@ private:
     velorim::ClockSeededRandom random_;
     velorim::DrillEvents events_;
     std::string told_;
+    velorim::ColumnPictureShown shown_;
+    velorim::ColumnPicture drawn_;
+    PagePicture picture_;
 };
 
 // Made as the module starts, before the page's first call.
@@ -105,12 +140,23 @@ EMSCRIPTEN_KEEPALIVE const char *BaseChange()
 
 EMSCRIPTEN_KEEPALIVE const char *AnswerBoxChange(int order)
 {
-    return Drill.Told(Drill.Events().AnswerBoxChange(order));
+    return Drill.Told(Drill.Events().AnswerBoxChange(order), order);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *AnswerBoxEntered(int order)
 {
-    return Drill.Told(Drill.Events().AnswerBoxEntered(order));
+    return Drill.Told(Drill.Events().AnswerBoxEntered(order), order);
+}
+
+// The learner's control shows or hides the picture.
+EMSCRIPTEN_KEEPALIVE void TogglePicture()
+{
+    Drill.TogglePicture();
+}
+
+EMSCRIPTEN_KEEPALIVE const PagePicture *Picture()
+{
+    return Drill.Picture();
 }
 
 EMSCRIPTEN_KEEPALIVE const char *ExerciseLink()

@@ -86,6 +86,9 @@ function startDrill() {
     const copyLink = document.getElementById('CopyLink');
     const linkShown = document.getElementById('LinkShown');
     const [linkWord, linkField] = linkShown.children;
+    const picture = document.getElementById('ColumnPicture');
+    const showPicture = document.getElementById('ShowPicture');
+    const [pictureDots, pictureWords] = picture.children;
     const asked = new URLSearchParams(location.search);
     const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend'][which]);
 
@@ -223,6 +226,67 @@ function startDrill() {
         announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
     }
 
+    // The column as dots, as the drill draws it after each event: two rows of
+    // the same dots, and in each dot's data-dot the part it stands for.
+    // Every part has a shape of its own: the top digit's and the remaining
+    // dots filled, those from the left square in a dashed frame, those taken
+    // away crossed out, the one lent to the right an arrowhead pointing there.
+    const kDrawn = 'http://www.w3.org/2000/svg';
+    const kStep = 16;
+    const kRadius = 5.5;
+    const circle = (x, y) => `M${x - kRadius} ${y}a${kRadius} ${kRadius} 0 1 0 ${2 * kRadius} 0` +
+        `a${kRadius} ${kRadius} 0 1 0 ${-2 * kRadius} 0z`;
+    const outlines = {
+        top: circle,
+        'from-left': (x, y) => `M${x - 4.5} ${y - 4.5}h9v9h-9z`,
+        'lent-right': (x, y) => `M${x - 4} ${y - kRadius}L${x + kRadius} ${y}L${x - 4} ${y + kRadius}z`,
+        taken: (x, y) => `${circle(x, y)}M${x - 3.5} ${y - 3.5}l7 7m0 -7l-7 7`,
+        left: circle,
+    };
+    // Draws `count` dots of `part` from x onwards, and returns where the next group starts.
+    function drawDots(part, count, x, y) {
+        for (let dot = 0; dot < count; ++dot) {
+            const shape = document.createElementNS(kDrawn, 'path');
+            shape.setAttribute('d', outlines[part](x + dot * kStep + kStep / 2, y));
+            shape.dataset.dot = part;
+            pictureDots.append(shape);
+        }
+        return count === 0 ? x : x + count * kStep + kStep / 2;
+    }
+    let drawnWords = null;
+    function drawPicture() {
+        const [shown, , top, fromLeft, lentRight, taken, left, words] =
+            new Int32Array(memory.buffer, exports.Picture(), 8);
+        if (picture.hidden !== (shown === 0)) {
+            picture.hidden = shown === 0;
+            showPicture.setAttribute('aria-expanded', shown === 1);
+        }
+        const text = shown === 0 ? null : told(words);
+        if (text === null || text === drawnWords)
+            return;
+        drawnWords = text;
+        // Above, the base-many dots from the left come first, framed as the one dot they were.
+        pictureDots.replaceChildren();
+        let end = drawDots('from-left', fromLeft, 0, kStep);
+        if (fromLeft > 0) {
+            const frame = document.createElementNS(kDrawn, 'rect');
+            const place = { class: 'group', x: 1, y: 4, width: fromLeft * kStep - 2, height: kStep + 8, rx: 3 };
+            for (const [name, value] of Object.entries(place))
+                frame.setAttribute(name, value);
+            pictureDots.append(frame);
+        }
+        end = drawDots('top', top, end, kStep);
+        // Below, the same dots: those that remain, those taken away, the one lent to the right.
+        let below = drawDots('left', left, 0, 3 * kStep);
+        below = drawDots('taken', taken, below, 3 * kStep);
+        below = drawDots('lent-right', lentRight, below, 3 * kStep);
+        // A dot as large at every count: the drawing is as wide as its dots, up to the screen's width.
+        const width = Math.max(end, below, kStep);
+        pictureDots.setAttribute('viewBox', `0 0 ${width} ${4 * kStep}`);
+        pictureDots.style.width = `${width / 12}rem`;
+        pictureWords.textContent = text;
+    }
+
     // The shown link is the exercise's at the click: the learner's next step
     // may bring another exercise, so it goes away with it.
     function hideLink() {
@@ -237,6 +301,7 @@ function startDrill() {
             givenTexts.set(element, given);
         try {
             announce(told(exports.AnswerBoxChange(orderOf(element))));
+            drawPicture();
         } finally {
             givenTexts.delete(element);
         }
@@ -299,8 +364,17 @@ function startDrill() {
         item.addEventListener('change', () => {
             hideLink();
             announce(told(exports.BaseChange()));
+            drawPicture();
         });
     }
+
+    // Shown by the learner, the picture is heard too; a wrong digit's picture is only seen, so that its sentence stays short.
+    showPicture.addEventListener('click', () => {
+        exports.TogglePicture();
+        drawPicture();
+        if (!picture.hidden)
+            announce(pictureWords.textContent);
+    });
 
     // A teacher's link to the exercise on the screen, in the page's language:
     // copied where the browser lets the page, and shown either way, selected,

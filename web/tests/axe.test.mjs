@@ -64,9 +64,10 @@ const states = [
     ['after a wrong digit', async (page, touch, exercise) => {
         await into(page, touch, '#Edit12');
         await page.keyboard.type(wrongDigit(exercise, 0));
-    }, (state, exercise) => {
+    }, (state, exercise, picture) => {
         assert.equal(state.lines[4], exercise.workedSteps[0]);
         assert.equal(state.focus, 'Edit12');
+        assert.equal(picture, exercise.pictures[0].words, 'the column as dots is shown');
     }],
     ['after a rejected letter', (page) => page.keyboard.type('x'), (state, exercise) => {
         assert.equal(state.lines[4], exercise.rangeHint);
@@ -100,7 +101,8 @@ for (const [sizeName, options] of sizes) {
         for (const [stateName, reach, isReached] of states) {
             // A state not reached ends the walk: the states after it would be others.
             await reach(page, options.touch === true, exercise);
-            isReached(await windowState(page), exercise);
+            isReached(await windowState(page), exercise, await page.$eval('#ColumnPicture',
+                      (figure) => (figure.hidden ? null : figure.textContent.trim())));
             await t.test(stateName, async () => {
                 const { ran, violations, incomplete } = await audit(page);
                 assert.ok(ran > 50, `axe ran only ${ran} rules`);

@@ -21,6 +21,8 @@ std::vector<PageText> PageTexts()
         {"Memo1", "aria-label", std::string(texts::GuidancePanelName())},
         {"Label3", "", std::string(texts::Credits())},
         {"LanguageSwitch", "", texts::LanguageSwitch()},
+        {"ShowPicture", "", std::string(texts::ShowPictureName())},
+        {"Picture", "aria-label", std::string(texts::PictureName())},
         {"CopyLink", "", std::string(texts::CopyLinkName())},
         {"CopyLink", "data-copied", std::string(texts::LinkCopied())},
         {"CopyLink", "data-not-copied", std::string(texts::LinkNotCopied())},
