@@ -9,7 +9,10 @@ namespace velorim {
 
 ColumnPicture DrawColumn(const ExerciseState &state, int order)
 {
-    const WorkedColumn column = WorkColumn(state, order);
+    // Worked out here: before the first digit of an exercise the drill has not yet worked out its columns.
+    ExerciseState worked = state;
+    ComputeColumns(worked);
+    const WorkedColumn column = WorkColumn(worked, order);
     ColumnPicture picture{order,        column.top, column.lent.value_or(0), column.incoming.value_or(0), column.bottom,
                           column.digit, {}};
     // Each part told only where the column has it.

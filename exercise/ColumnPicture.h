@@ -24,7 +24,8 @@ struct ColumnPicture {
     std::string words; // the picture told in sentences, with its arithmetic in words
 };
 
-// The picture of the column of `order`, from a finished ComputeColumns.
+// The picture of the column of `order` of the exercise, whether or not the
+// drill has worked out its columns yet.
 ColumnPicture DrawColumn(const ExerciseState &state, int order);
 
 // Whether the picture is shown, and of which column. A wrong digit shows the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace velorim {
 namespace {
 
@@ -59,6 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{
                           "Base10EqualDigitsNothingLeft", 10, {{0, 0, 0, 7}}, {{0, 0, 0, 7}}, 0, 7, 0, 0, 7, 0}),
     [](const auto &instance) { return std::string(instance.param.name); });
+
+TEST(ColumnPicture, IsDrawnBeforeTheDrillHasWorkedTheExercise)
+{
+    ExerciseState state;
+    state.Base = 5;
+    state.Minuend = {{2, 0, 1, 3}};
+    state.Subtrahend = {{1, 0, 4, 2}};
+    const ColumnPicture picture = DrawColumn(state, 1);
+    EXPECT_EQ(std::vector({picture.top, picture.fromLeft, picture.lentRight, picture.taken, picture.left}),
+              std::vector({1, 5, 0, 4, 2}));
+}
 
 // The dots drawn below are those above, and what remains is the right digit,
 // for every column of every pair of two-digit numbers in every base.
