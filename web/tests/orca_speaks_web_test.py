@@ -8,8 +8,10 @@ real key presses, and what Orca said, read from its debug log.
 The learner tabs from the selected base item through the operand boxes into the
 units answer box, types a letter, a wrong digit and the right one, presses
 Return to get into the next box, and so on through the whole exercise; then
-tabs to the base selector and picks the next base with an arrow key. Every
-outcome that the page puts in its live region must be said exactly once.
+tabs to the base selector and picks the next base with an arrow key; last it
+goes back to the button of the column as dots and presses it. Every outcome
+that the page puts in its live region must be said exactly once, and the
+column as dots in its sentences.
 
 Usage: orca_speaks_web_test.py SITE_DIR SETTINGS_DIR [LOG_COPY [LANGUAGE]]
 SITE_DIR holds the built page; SETTINGS_DIR Orca's and speech-dispatcher's
@@ -24,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
 from orca_session import (Failure, answer_box_name, application, entering, operand_box_names,  # noqa: E402
                           operand_boxes, read_exercise, require_tools, run, start_listening, wait_for)
-from reference import OWN_LANGUAGE, base_name, new_exercise_opening  # noqa: E402
+from reference import OWN_LANGUAGE, Texts, base_name, new_exercise_opening  # noqa: E402
 
 site, settings = sys.argv[1], sys.argv[2]
 log_copy = sys.argv[3] if len(sys.argv) > 3 else None
@@ -119,8 +121,17 @@ def drill_on_page(session):
     # Orca to the next item, and Space selects it.
     drill.step("Down arrow to base 6", "Down", [base_name(6, language)])
     said = drill.step("Space: base 6", "space", [new_exercise_opening(language)])
-    drill.expect_new_exercise("the base change", said, read_exercise(boxes, 6, language))
-    drill.verdict("Orca said every outcome of the drill on the page.")
+    exercise = read_exercise(boxes, 6, language)
+    drill.expect_new_exercise("the base change", said, exercise)
+    # The column as dots: its button stands before the teacher's link, at the end of the Tab round; pressed, the
+    # picture's sentences are heard, with their arithmetic as mathematics.
+    texts = Texts.of(language)
+    drill.step("Shift+Tab to the teacher's link", "shift+Tab", [texts("copy link button")])
+    drill.step("Shift+Tab to the button of the column as dots", "shift+Tab", [texts("show picture button")])
+    words = exercise.picture(0)["words"]
+    said = drill.step("Space: the column as dots", "space", [words])
+    drill.expect_heard_as_mathematics("the column as dots", said, words, 1)
+    drill.verdict("Orca said every outcome of the drill on the page, and the column as dots.")
 
 
 if __name__ == "__main__":
