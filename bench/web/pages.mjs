@@ -46,7 +46,8 @@ async function frozenHtml(browser, url) {
         return await page.evaluate(async () => {
             const served = await (await fetch('index.html', { cache: 'no-store' })).text();
             const frozen = new DOMParser().parseFromString(served, 'text/html');
-            for (const input of document.querySelectorAll('input')) {
+            // The boxes and the base items; the teacher's link field is empty until its button is pressed.
+            for (const input of document.querySelectorAll('input[id], input[name]')) {
                 const copy = frozen.querySelector(input.id ? `#${input.id}` : `input[name="${input.name}"][value="${input.value}"]`);
                 if (input.type === 'radio')
                     copy.toggleAttribute('checked', input.checked);
