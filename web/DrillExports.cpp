@@ -25,11 +25,10 @@
 namespace {
 
 // What the page draws of the column's borrow: whether it shows the picture,
-// then the column and its dots part by part, and the address of its sentences,
+// then its dots part by part, and the address of its sentences,
 // ended by a zero byte. Read by the page's script as 32-bit integers.
 struct PagePicture {
     std::int32_t shown = 0;
-    std::int32_t order = 0;
     std::int32_t top = 0;
     std::int32_t fromLeft = 0;
     std::int32_t lentRight = 0;
@@ -73,8 +72,7 @@ public:
         if (!shown_.Shown())
             return &picture_;
         drawn_ = velorim::DrawColumn(state_, shown_.Order());
-        picture_ = {1,           drawn_.order,        drawn_.top, drawn_.fromLeft, drawn_.lentRight, drawn_.taken,
-                    drawn_.left, drawn_.words.c_str()};
+        picture_ = {1, drawn_.top, drawn_.fromLeft, drawn_.lentRight, drawn_.taken, drawn_.left, drawn_.words.c_str()};
         return &picture_;
     }
 

@@ -255,8 +255,8 @@ function startDrill() {
     }
     let drawnWords = null;
     function drawPicture() {
-        const [shown, , top, fromLeft, lentRight, taken, left, words] =
-            new Int32Array(memory.buffer, exports.Picture(), 8);
+        const [shown, top, fromLeft, lentRight, taken, left, words] =
+            new Int32Array(memory.buffer, exports.Picture(), 7);
         if (picture.hidden !== (shown === 0)) {
             picture.hidden = shown === 0;
             showPicture.setAttribute('aria-expanded', shown === 1);
