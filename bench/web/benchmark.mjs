@@ -265,6 +265,8 @@ try {
     console.log('## Lighthouse\n');
     if (lighthouse === null) {
         console.log('Not measured: the `lighthouse` package is not installed in web/tests/node_modules.\n');
+    } else if (lighthouseRuns === 0) {
+        console.log('Not measured: no Lighthouse runs were asked for.\n');
     } else {
         console.log(`${lighthouseRuns} interleaved runs of each page with each setting; the scores are the lowest ` +
                     'of the runs, the times medians, and the total blocking time of every run is given:\n');
