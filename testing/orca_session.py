@@ -105,34 +105,61 @@ class Session:
 
     def stop(self):
         for name, process in reversed(self.processes):
-            if process.poll() is None:
-                # Each was started in a session of its own; its helpers (the
-                # accessibility bus, the speech module) go with it.
-                os.killpg(process.pid, signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+            end(process)
         shutil.rmtree(self.work, ignore_errors=True)
+
+    def stop_one(self, name):
+        for entry in [entry for entry in self.processes if entry[0] == name]:
+            end(entry[1])
+            self.processes.remove(entry)
+
+
+def end(process):
+    if process.poll() is None:
+        # Each was started in a session of its own; its helpers (the
+        # accessibility bus, the speech module) go with it.
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def start_window_manager(session):
+    """An X server of the test's own with the window manager on it. Once, in a
+    CI run right after the tests that install the package, the window manager
+    found no X server on the display that the server had just reported; each
+    is then started anew, twice at most, and the failure shows every log."""
+    logs = []
+    for _ in range(3):
+        session.env["DISPLAY"] = ":" + session.start_reporting(
+            ["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], "xvfb", "display")
+        openbox = session.start(["openbox", "--sm-disable"], "openbox")
+        # A window mapped before the window manager runs is never activated, and Orca would not present it.
+        if comes_true(lambda: openbox.poll() is not None
+                      or subprocess.run(["xdotool", "get_desktop"], env=session.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL).returncode == 0, timeout=30) \
+                and openbox.poll() is None:
+            return
+        logs.append("display %s: the window manager said: %s; the X server said: %s"
+                    % (session.env["DISPLAY"], session.log_of("openbox").strip() or "nothing",
+                       session.log_of("xvfb").strip() or "nothing"))
+        session.stop_one("openbox")
+        session.stop_one("xvfb")
+    raise Failure("the window manager did not start; " + " / ".join(logs))
 
 
 def start_desktop(session):
-    session.env["DISPLAY"] = ":" + session.start_reporting(
-        ["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], "xvfb", "display")
+    start_window_manager(session)
     session.env["DBUS_SESSION_BUS_ADDRESS"] = session.start_reporting(
         ["dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=FD"], "dbus", "address")
     session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1", "--screen-reader=1"],
                   "at-spi")
-    session.start(["openbox", "--sm-disable"], "openbox")
-    # A window mapped before the window manager runs is never activated, and Orca would not present it.
-    wait_for(lambda: subprocess.run(["xdotool", "get_desktop"], env=session.env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL).returncode == 0,
-             "the window manager did not start", session, "openbox")
 
 
 def require_every_setting(settings):
@@ -189,13 +216,18 @@ def other_orcas():
     return found.stdout.split()
 
 
-def wait_for(condition, message, session=None, name=None, timeout=30):
+def comes_true(condition, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if condition():
-            return
+            return True
         time.sleep(0.1)
-    raise Failure(message + (": " + session.log_of(name) if session else ""))
+    return False
+
+
+def wait_for(condition, message, session=None, name=None, timeout=30):
+    if not comes_true(condition, timeout):
+        raise Failure(message + (": " + session.log_of(name) if session else ""))
 
 
 class Speech:
