@@ -1,17 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes the page's script INPUT to OUTPUT without its comment lines,
-# indentation and empty lines, which the browser would only download and skip
-# (the comments are for the script's readers, in the source), with the
-# WebAssembly module MODULE in its place, @MODULE@, as base64.
+# Writes the page's script INPUT to OUTPUT as the browser gets it (see
+# StripScript.cmake), with the WebAssembly module MODULE in its place,
+# @MODULE@, as base64.
 
 cmake_policy(SET CMP0053 NEW)
+include("${CMAKE_CURRENT_LIST_DIR}/StripScript.cmake")
 file(READ "${INPUT}" script)
-string(REGEX REPLACE "^[ ]*//[^\n]*" "" script "${script}")
-string(REGEX REPLACE "\n[ ]*//[^\n]*" "" script "${script}")
-string(REGEX REPLACE "\n[ ]+" "\n" script "${script}")
-string(REGEX REPLACE "\n\n+" "\n" script "${script}")
-string(REGEX REPLACE "^\n" "" script "${script}")
+strip_script(script)
 
 # Three bytes (six hexadecimal digits) at a time become four characters.
 set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
