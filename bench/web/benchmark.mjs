@@ -220,7 +220,9 @@ try {
     console.log('\n## Where the time goes: medians of the milestones, ms from navigation\n');
     const milestoneNames = [
         ['html', 'page (HTML) received'],
+        ['velorim.css asked', 'style sheet asked for (of the service worker, on a repeat visit)'],
         ['velorim.css', 'style sheet received'],
+        ['velorim.js asked', 'script asked for (of the service worker, on a repeat visit)'],
         ['velorim.js', 'script received'],
         ['baseline.js', 'script received (one-box page)'],
         ['velorim.wasm', 'WebAssembly received'],

@@ -190,6 +190,8 @@ export async function milestones(page) {
         for (const entry of performance.getEntriesByType('resource')) {
             const name = new URL(entry.name).pathname.split('/').pop();
             times[name] ??= entry.responseEnd;
+            // Handed to the service worker where one controls the page, else to the network.
+            times[`${name} asked`] ??= entry.workerStart || entry.fetchStart;
         }
         return times;
     });
