@@ -231,6 +231,8 @@ try {
         ['compiled', 'compiled'],
         ['instantiated', 'compiled and instantiated'],
         ['written', 'first exercise written (parsed, on the frozen page)'],
+        ['focusAsked', 'focus asked for'],
+        ['focused', 'focused (the page styled and laid out)'],
         ['serviceWorkerRegistered', 'service worker registered'],
         ['contentLoaded', 'DOMContentLoaded'],
         ['load', 'load event'],

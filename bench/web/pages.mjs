@@ -171,6 +171,13 @@ export function recordMilestones() {
             });
         };
     }
+    // The drill's focus on the selected base item needs the page styled and laid out, there and then.
+    const { focus } = HTMLElement.prototype;
+    HTMLElement.prototype.focus = function (...args) {
+        mark('focusAsked');
+        focus.apply(this, args);
+        mark('focused');
+    };
     const { register } = ServiceWorkerContainer.prototype;
     ServiceWorkerContainer.prototype.register = function (...args) {
         mark('serviceWorkerRegistered');
