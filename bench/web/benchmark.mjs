@@ -135,7 +135,12 @@ async function lighthouseRun(lighthouse, browser, url, config, throttlingMethod)
 // of the next frame (its animation callbacks, the first of which is queued
 // at the key) and to its end (a task queued from there). The handling and
 // that frame's own work are what the digit costs; the wait between them is
-// the frame's turn to come.
+// the frame's turn to come. Each key is held as a hand holds it, a tenth of
+// a second: Chromium keeps the page's ordinary tasks after each input event
+// until the next frame, so a release sent at once, after the digit's frame
+// has begun, would keep the timing task for the frame after it, up to
+// 16.7 ms later, which the digit never asked for.
+const kKeyHeldMs = 100;
 async function rightDigitTimes(browser, url, digits) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -165,7 +170,7 @@ async function rightDigitTimes(browser, url, digits) {
         const digit = String(exerciseOf(state).digits[order]);
         await page.click(`#Edit${12 - order}`);
         await pause(20);
-        await page.keyboard.type(digit);
+        await page.keyboard.press(digit, { delay: kKeyHeldMs });
         await page.waitForFunction((count) => window.timings.length === count, {}, i + 1);
         byOrder[order].push(await page.evaluate(() => window.timings.at(-1)));
     }
