@@ -46,8 +46,9 @@ write("${SITE_DIR}/velorim.css" style "${PAGE_DIR}/velorim.css")
 write("${FACTS}" facts)
 
 # The manifest's icons and pictures are fetched by the browser when it offers
-# to install the page or installs it, and the installed app's icons are kept
-# by the browser, so the service worker does not fetch them on a first visit.
+# to install the page or installs it, so the service worker does not fetch them
+# on a first visit; it keeps each the first time the browser fetches it, so
+# that the page asks nothing of a network it no longer has.
 set(install_files velorim-192.png velorim-512.png velorim-maskable-512.png screenshot-narrow.png screenshot-wide.png)
 foreach(file IN LISTS install_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
@@ -61,7 +62,7 @@ file(REMOVE "${SITE_DIR}/velorim.wasm")
 # icon included; each other language's page and manifest are kept once chosen.
 set(site_files ${own_files} velorim.css velorim.png velorim.js)
 set(contents "")
-foreach(file IN LISTS pages site_files)
+foreach(file IN LISTS pages site_files install_files)
     file(SHA256 "${SITE_DIR}/${file}" hash)
     string(APPEND contents "${file} ${hash}\n")
 endforeach()
@@ -75,11 +76,13 @@ foreach(file IN LISTS site_files)
         string(APPEND SITE_FILES ", '${file}'")
     endif()
 endforeach()
-set(LANGUAGE_FILES "")
-foreach(file IN LISTS pages)
+# The files kept the first time they are fetched: the other languages' pages
+# and manifests, and the manifest's pictures.
+set(KEPT_ON_USE "")
+foreach(file IN LISTS pages install_files)
     if(NOT file IN_LIST own_files)
-        string(APPEND LANGUAGE_FILES "${LANGUAGE_FILES_SEPARATOR}'${file}'")
-        set(LANGUAGE_FILES_SEPARATOR ", ")
+        string(APPEND KEPT_ON_USE "${KEPT_ON_USE_SEPARATOR}'${file}'")
+        set(KEPT_ON_USE_SEPARATOR ", ")
     endif()
 endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/StripScript.cmake")

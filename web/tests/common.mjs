@@ -18,16 +18,19 @@ export function useDrill() {
         await context.chromium?.close();
         await context.server?.stop();
     });
-    // A fresh page; after the test, no console error and no script error.
-    context.open = async (t, options) => {
-        const opened = await openDrill(context.chromium.browser, context.server.url, options);
+    // A fresh page, by default from the file's server; after the test, no
+    // console error and no script error.
+    context.openWatched = async (t, options = {}) => {
+        const opened = await openDrill(context.chromium.browser, options.url ?? context.server.url, options);
         t.after(async () => {
             const problems = opened.problems.slice();
-            await opened.page.close();
+            if (!opened.page.isClosed())
+                await opened.page.close();
             assert.deepEqual(problems, [], 'the page reported errors');
         });
-        return opened.page;
+        return opened;
     };
+    context.open = async (t, options) => (await context.openWatched(t, options)).page;
     return context;
 }
 

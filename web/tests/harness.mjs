@@ -118,9 +118,38 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
         if (request.failure()?.errorText !== 'net::ERR_ABORTED')
             problems.push(`request failed: ${request.url()}`);
     });
+    const inFlight = requestsInFlight(page);
     await page.goto(url + search, { waitUntil: 'load' });
     await waitForExercise(page);
-    return { page, problems };
+    return { page, problems, settled: inFlight.settled };
+}
+
+// The page's requests not yet answered, the browser's own among them (such as
+// the manifest's icons); `settled()` resolves once none is left, so that a
+// test may stop the server that answers them.
+function requestsInFlight(page) {
+    const open = new Set();
+    let wake = () => {};
+    const done = (request) => {
+        open.delete(request);
+        if (open.size === 0)
+            wake();
+    };
+    page.on('request', (request) => {
+        // A redirect asks anew; the request redirected is answered.
+        for (const redirected of request.redirectChain())
+            open.delete(redirected);
+        open.add(request);
+    });
+    page.on('requestfinished', done);
+    page.on('requestfailed', done);
+    return {
+        settled: () => new Promise((resolve) => {
+            if (open.size === 0)
+                return resolve();
+            wake = resolve;
+        }),
+    };
 }
 
 export async function waitForExercise(page) {

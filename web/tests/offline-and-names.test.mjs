@@ -42,7 +42,10 @@ test('every control has its Slovak name; the outcome is told through a polite li
 });
 
 test('the page can be installed, and a second visit works with the server gone', async (t) => {
-    const page = await drill.open(t);
+    // A server of its own, stopped once the first visit has all its answers.
+    const server = await startServer();
+    t.after(() => server.stop());
+    const { page, settled } = await drill.openWatched(t, { url: server.url });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const cdp = await page.createCDPSession();
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -61,8 +64,10 @@ test('the page can be installed, and a second visit works with the server gone',
         assert.equal(size, picture.sizes, picture.src);
     }
 
-    await drill.server.stop();
-    const offline = await drill.open(t);
+    await settled();
+    await page.close();
+    await server.stop();
+    const offline = await drill.open(t, { url: server.url });
     await offline.setOfflineMode(true);
     await offline.reload({ waitUntil: 'load' });
     await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
@@ -99,12 +104,12 @@ test('the page works from a folder of a static host, its service worker kept to 
     const root = mkdtempSync(join(tmpdir(), 'velorim-host-'));
     symlinkSync(siteDir(), join(root, 'drill'));
     const host = await startServer(root);
+    const { page, problems } = await openDrill(drill.chromium.browser, `${host.url}drill/`);
     t.after(async () => {
+        await page.close();
         await host.stop();
         rmSync(root, { recursive: true, force: true });
     });
-    const { page, problems } = await openDrill(drill.chromium.browser, `${host.url}drill/`);
-    t.after(() => page.close());
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), `${host.url}drill/`);
     assert.equal(exerciseOf(await windowState(page)).base, 5);
