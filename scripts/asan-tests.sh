@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the `asan` preset, in build-asan) and runs every test in that build but the
-# packaging and web tiers, whose programs it does not build.
+# packaging tier, whose fresh clones and packages build without the
+# sanitizers, and the screen reader's sessions, whose keys reach code that the
+# widget tests already run under the sanitizers (docs/HACKING.md).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -10,7 +12,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
 
 cd "$root"
 jobs="${VELORIM_JOBS:-$(nproc)}"
+left_out=(--label-exclude '^(packaging|orca)$')
 cmake --preset asan
 cmake --build --preset asan --parallel "$jobs"
-ensure_packages_of_tests --preset asan
-ctest --preset asan --parallel "$jobs"
+ensure_packages_of_tests --preset asan "${left_out[@]}"
+ctest --preset asan --parallel "$jobs" "${left_out[@]}"

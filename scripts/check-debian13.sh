@@ -8,7 +8,9 @@
 #   scripts/check-debian13.sh [test.sh arguments]
 # The base system, as debootstrap made it, is kept as a tarball in
 # /var/cache/velorim (or $VELORIM_CACHE) for a week, with the packages that
-# the run downloaded; without them the run makes and downloads all anew.
+# the run downloaded and its compiler cache; without them the run makes,
+# downloads and compiles all anew. The system shares the host's /tmp, so the
+# check may run beside the host's own test command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -22,6 +24,7 @@ ensure_packages debootstrap git
 cache="${VELORIM_CACHE:-/var/cache/velorim}"
 base_tarball="$cache/debian13-minbase.tar.gz"
 downloads="$cache/debian13-archives"
+compiler_cache="$cache/debian13-ccache"
 system=$(mktemp -d /var/tmp/velorim-debian13.XXXXXX)
 # Its root folder, which apt's download user passes through.
 chmod 755 "$system"
@@ -86,6 +89,12 @@ mount --rbind /dev "$system/dev"
 mount --make-rslave "$system/dev"
 mkdir -p "$downloads"
 mount --bind "$downloads" "$system/var/cache/apt/archives"
+# The host's /tmp, where Xvfb finds the displays in use and the screen-reader
+# tests take their turns, so that this run may go on beside the host's own.
+mount --bind /tmp "$system/tmp"
+# Its own compiler cache, kept for the next run like the downloads.
+mkdir -p "$compiler_cache" "$system/root/.cache/ccache"
+mount --bind "$compiler_cache" "$system/root/.cache/ccache"
 
 git clone --quiet "$root" "$system/root/velorim"
 tested=$SECONDS

@@ -5,8 +5,8 @@
 # builds: the desktop program's (the `default` preset, in build/) and the web
 # edition's (the `web` preset, in build-web/), which needs no Qt; a run builds
 # only those whose tests it chose.
-#   scripts/test.sh               the format check, every test, then the checks
-#                                 beside them
+#   scripts/test.sh               the format check, then every test and the
+#                                 checks beside them, side by side
 #   scripts/test.sh --quick       the logic's tests and the offscreen widget tests
 #   scripts/test.sh --tier LABEL  the tests of one label: logic, widgets, x11,
 #                                 orca, web or packaging (or several: 'x11|web')
@@ -15,6 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+given="$*"
 
 usage() {
     echo "usage: $0 [--quick | --tier LABEL [--except LABEL]]" >&2
@@ -33,7 +34,13 @@ case "${1:-}" in
 "") ;;
 *) usage ;;
 esac
-trap 'echo "scripts/test.sh${*:+ $*}: took $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
+trap 'echo "scripts/test.sh${given:+ $given}: took $(took 0)"' EXIT
+
+# The time since SECONDS read $1, in minutes and seconds.
+took() {
+    local seconds=$((SECONDS - $1))
+    echo "$((seconds / 60)) min $((seconds % 60)) s"
+}
 
 # The labels that the tests of each build carry, which choose the builds a run
 # needs before any is configured (configuring the web build alone needs
@@ -83,35 +90,97 @@ run_tests() {
     ctest --preset "$preset" --parallel "$jobs" --no-tests=error "${selection[@]}"
 }
 
-if [ -z "$labels" ]; then
-    # Everything the checks below use as well, so that one install line serves.
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" ${LABEL_PACKAGES[@]} \
-        "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${MEMCHECK_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
-    "$root/scripts/check-format.sh"
-fi
+# Every build goes through ccache when it is there (the whole run installs
+# it): the fresh clones of the packaging tests build the same sources again,
+# and a later run finds what an earlier one compiled. Paths inside the
+# project are hashed relative to it, so that a clone elsewhere hits too.
+use_compiler_cache() {
+    command -v ccache >/dev/null || return 0
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+}
+use_compiler_cache
 
 cd "$root"
 jobs="${VELORIM_JOBS:-$(nproc)}"
-if chooses ${BUILD_LABELS[default]}; then
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
+
+desktop_tests() {
     cmake --preset default
     cmake --build --preset default --parallel "$jobs"
     run_tests default
-fi
-if chooses ${BUILD_LABELS[web]}; then
+}
+
+web_tests() {
     # The site, and puppeteer-core and the others at the versions of the lock file.
     "$root/scripts/web.sh" --build
     ensure_packages ${LABEL_PACKAGES[web]}
     (cd "$root/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
     run_tests web
-fi
-[ -z "$labels" ] || exit 0
+}
 
-# Beside the suite: every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a whole exercise in the window under valgrind's
-# memcheck, the logic's fuzzer for a minute, and the coverage report of
-# exercise/.
-"$root/scripts/asan-tests.sh"
-"$root/scripts/memcheck.sh"
-"$root/fuzz/run.sh" 60
-"$root/scripts/coverage.sh"
+# The memcheck runs a test of the desktop build, once it is built.
+desktop_tests_and_memcheck() {
+    desktop_tests
+    "$root/scripts/memcheck.sh"
+}
+
+if [ -n "$labels" ]; then
+    if chooses ${BUILD_LABELS[default]}; then
+        ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
+        desktop_tests
+    fi
+    if chooses ${BUILD_LABELS[web]}; then
+        web_tests
+    fi
+    exit 0
+fi
+
+# Everything that the stages below use, so that one install line serves and no
+# two stages run apt at once.
+ensure_packages ccache "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" ${LABEL_PACKAGES[@]} \
+    "${WEB_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${MEMCHECK_PACKAGES[@]}" \
+    "${COVERAGE_PACKAGES[@]}"
+use_compiler_cache
+"$root/scripts/check-format.sh"
+
+# The stages share no build folder, so they run side by side, each into a log
+# of its own that is shown when it ends. Beside the suite: every test but the
+# screen reader's again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# a whole exercise in the window under valgrind's memcheck, the fuzzers for a
+# minute, and the coverage report of exercise/.
+logs="$root/build-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+declare -A stage_of_pid=() started_at=()
+beside() {
+    local stage=$1
+    shift
+    started_at[$stage]=$SECONDS
+    "$@" > "$logs/$stage.log" 2>&1 &
+    stage_of_pid[$!]=$stage
+    echo "scripts/test.sh: stage $stage started, its log in ${logs#"$root/"}/$stage.log"
+}
+beside desktop desktop_tests_and_memcheck
+beside web web_tests
+beside asan "$root/scripts/asan-tests.sh"
+beside fuzz "$root/fuzz/run.sh" 60
+beside coverage "$root/scripts/coverage.sh"
+
+failed=()
+while [ ${#stage_of_pid[@]} -gt 0 ]; do
+    status=0
+    wait -n -p pid "${!stage_of_pid[@]}" || status=$?
+    stage=${stage_of_pid[$pid]}
+    unset "stage_of_pid[$pid]"
+    cat "$logs/$stage.log"
+    if [ "$status" -eq 0 ]; then
+        echo "scripts/test.sh: stage $stage passed in $(took "${started_at[$stage]}")"
+    else
+        echo "scripts/test.sh: stage $stage FAILED (exit $status) after $(took "${started_at[$stage]}")"
+        failed+=("$stage")
+    fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "scripts/test.sh: failed stages: ${failed[*]}; their logs are in $logs" >&2
+    exit 1
+fi

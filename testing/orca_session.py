@@ -8,6 +8,7 @@ xdotool, and the exercise read from the operand boxes as assistive technology
 reads them, with what the learner must hear worked out by the reference beside
 this file. Runs with Debian's own Python, which has the AT-SPI bindings.
 """
+import fcntl
 import json
 import os
 import re
@@ -366,9 +367,34 @@ class Drill:
         print(done)
 
 
+# Orca runs once per user, so the tests that start it take turns through a
+# lock in the machine's /tmp, which a Debian 13 run in a chroot beside this
+# one shares (scripts/check-debian13.sh).
+TURN_LOCK = "/tmp/velorim-orca.lock"
+
+
+def wait_for_turn(session, timeout=480):
+    """Holds the screen reader's turn until the test's process ends."""
+    turn = open(TURN_LOCK, "a")
+
+    def taken():
+        try:
+            fcntl.flock(turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
+    if not taken():
+        print("waiting for the screen reader's turn: another test holds %s" % TURN_LOCK, flush=True)
+        if not comes_true(taken, timeout):
+            raise Failure("another test held the screen reader's turn for %d s" % timeout)
+    session.turn = turn
+
+
 def start_listening(session, settings):
     """Starts the desktop and Orca, lets Orca finish its greeting, and returns
     the drill that listens to it."""
+    wait_for_turn(session)
     start_desktop(session)
     orca = start_screen_reader(session, settings, session.debug_log)
     speech = Speech(session.debug_log)

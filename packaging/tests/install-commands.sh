@@ -44,6 +44,9 @@ cleanup() {
 trap cleanup EXIT
 clone="$work/velorim"
 git clone --quiet "$source_dir" "$clone"
+# A compiler cache that the test command shares hashes the clone's paths
+# relative to the clone, so that its build finds what the project's compiled.
+export CCACHE_BASEDIR="$clone"
 
 commands=$(readme_commands "$clone/README.md" Installing)
 for expected in 'cmake --install build' 'xargs rm -f < build/install_manifest.txt' \

@@ -16,6 +16,9 @@ source "$(dirname "$0")/../../testing/x_session.sh"
 start_xvfb 1024x768
 clone="$work/velorim"
 git clone --quiet "$source_dir" "$clone"
+# A compiler cache that the test command shares hashes the clone's paths
+# relative to the clone, so that its build finds what the project's compiled.
+export CCACHE_BASEDIR="$clone"
 
 # The Quick start's first command, without its comment.
 command=$(readme_commands "$clone/README.md" "Quick start" | sed -n '1{s/[[:space:]]*#.*//;p}')
