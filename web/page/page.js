@@ -373,6 +373,21 @@
             });
         }
 
+        // The arrow keys go round the base items, from the last to the first and
+        // back, which WebKit's radio buttons do not do of themselves.
+        const arrowSteps = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
+        document.getElementById('RadioGroup1').addEventListener('keydown', (event) => {
+            const beyond = items.indexOf(event.target) + (arrowSteps[event.key] ?? 0);
+            if (!(event.key in arrowSteps) || event.altKey || event.ctrlKey || event.metaKey ||
+                (beyond >= 0 && beyond < items.length))
+                return;
+            event.preventDefault();
+            const target = items.at(beyond % items.length);
+            target.checked = true;
+            target.focus();
+            target.dispatchEvent(new Event('change'));
+        });
+
         // Shown by the learner, the picture is heard too; a wrong digit's picture is only seen, so that its sentence stays short.
         showPicture.addEventListener('click', () => {
             exports.TogglePicture();
@@ -415,7 +430,9 @@
             const focused = document.activeElement;
             const nothingFocused = focused === null || focused === document.body;
             const lastStop = linkShown.hidden ? copyLink : linkField;
-            if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            // WebKitGTK names the key of Shift+Tab "Unidentified"; its code is still Tab.
+            const tab = event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+            if (tab && !event.altKey && !event.ctrlKey && !event.metaKey) {
                 let target = null;
                 if (nothingFocused || (!event.shiftKey && focused === lastStop))
                     target = selectedItem();
