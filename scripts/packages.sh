@@ -39,10 +39,12 @@ declare -A LABEL_PACKAGES=(
     # A virtual display, a window finder, screenshots, and the window's class.
     [x11]="xvfb xdotool imagemagick x11-utils"
     [orca]="${SCREEN_READER_PACKAGES[*]}"
-    # The page built and served, driven from Node in Chromium; its pictures
-    # read with ImageMagick; its texts measured in the faces that the page
-    # names, which a fresh system lacks (the heading's Liberation Serif).
-    [web]="${WEB_PACKAGES[*]} chromium imagemagick fonts-dejavu-core fonts-liberation"
+    # The page built and served, driven from Node in Chromium and Firefox ESR,
+    # and in WebKitGTK's browser through its WebDriver on an X server of its
+    # own; its pictures read with ImageMagick; its texts measured in the faces
+    # that the page names, which a fresh system lacks (the heading's
+    # Liberation Serif).
+    [web]="${WEB_PACKAGES[*]} chromium firefox-esr webkit2gtk-driver xvfb imagemagick fonts-dejavu-core fonts-liberation"
     # The desktop entry, the metainfo and a software catalog composed from
     # them, lintian, the tracked files, the installed manual pages, and the
     # package built and installed. The catalog's composer reads the scalable

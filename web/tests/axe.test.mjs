@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { windowState } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { answerBox, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -95,7 +95,8 @@ const sizes = [
 ];
 
 for (const [sizeName, options] of sizes) {
-    test(`axe on ${sizeName} (${options.width}×${options.height})`, async (t) => {
+    test(`axe on ${sizeName} (${options.width}×${options.height})`, { skip: options.touch && lacks('touch') },
+         async (t) => {
         const page = await drill.open(t, options);
         const exercise = exerciseOf(await windowState(page));
         for (const [stateName, reach, isReached] of states) {
@@ -115,7 +116,8 @@ for (const [sizeName, options] of sizes) {
 }
 
 for (const [sizeName, options] of sizes) {
-    test(`axe on ${sizeName} with the note on a teacher's link that sets no exercise`, async (t) => {
+    test(`axe on ${sizeName} with the note on a teacher's link that sets no exercise`,
+         { skip: options.touch && lacks('touch') }, async (t) => {
         const page = await drill.open(t, { ...options, search: '?base=5&minuend=75&subtrahend=1' });
         assert.equal(await page.$eval('#LinkNote', (note) => note.hidden), false);
         const { violations, incomplete } = await audit(page);

@@ -4,7 +4,7 @@
 // empties the answer box and shows the range hint; nothing reaches the console.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { paste, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -40,33 +40,40 @@ const badInputs = [
     ['100,000 characters pasted', (page) => paste(page, '1'.repeat(100000))],
     ['a blank typed', (page) => page.keyboard.type(' ')],
     ['a sign and a digit pasted', (page) => paste(page, '-1')],
+];
+// Dropped and composed through DevTools' input calls.
+const droppedAndComposed = [
     ['two digits dropped', (page) => drop(page, { items: [{ mimeType: 'text/plain', data: '12' }] })],
     ['a file dropped', (page) => drop(page, { items: [], files: ['/etc/hostname'] })],
     ['a full-width digit composed', (page) => compose(page, '１')],
 ];
 
-test('bad input empties the answer box and shows the range hint', async (t) => {
-    const page = await drill.open(t);
-    const start = await windowState(page);
-    const exercise = exerciseOf(start);
-    await page.click('#Edit12');
-    for (const [name, give] of badInputs) {
-        await page.keyboard.type(wrongDigit(exercise, 0));
-        assert.equal((await windowState(page)).lines[4], exercise.workedSteps[0], name);
-        await give(page);
-        const state = await windowState(page);
-        assert.equal(state.boxes[12].text, '', name);
-        assert.equal(state.lines[4], exercise.rangeHint, name);
-        assert.equal(state.announcement, exercise.heard.rejected, name);
-        assert.equal(state.focus, 'Edit12', name);
-        assert.equal(page.url(), drill.server.url, `${name}: the page stays`);
-        // The exercise and the active column stay as they were.
-        assert.deepEqual(Object.values(state.boxes).slice(0, 11), Object.values(start.boxes).slice(0, 11), name);
-        assert.deepEqual(state.lines.slice(0, 4), start.lines.slice(0, 4), name);
-    }
-});
+for (const [what, inputs, needed] of [['typed and pasted', badInputs, false],
+                                      ['dropped and composed', droppedAndComposed, lacks('devtools')]]) {
+    test(`bad input ${what} empties the answer box and shows the range hint`, { skip: needed }, async (t) => {
+        const page = await drill.open(t);
+        const start = await windowState(page);
+        const exercise = exerciseOf(start);
+        await page.click('#Edit12');
+        for (const [name, give] of inputs) {
+            await page.keyboard.type(wrongDigit(exercise, 0));
+            assert.equal((await windowState(page)).lines[4], exercise.workedSteps[0], name);
+            await give(page);
+            const state = await windowState(page);
+            assert.equal(state.boxes[12].text, '', name);
+            assert.equal(state.lines[4], exercise.rangeHint, name);
+            assert.equal(state.announcement, exercise.heard.rejected, name);
+            assert.equal(state.focus, 'Edit12', name);
+            assert.equal(page.url(), drill.server.url, `${name}: the page stays`);
+            // The exercise and the active column stay as they were.
+            assert.deepEqual(Object.values(state.boxes).slice(0, 11), Object.values(start.boxes).slice(0, 11), name);
+            assert.deepEqual(state.lines.slice(0, 4), start.lines.slice(0, 4), name);
+        }
+    });
+}
 
-test('a composition is judged once, when it ends; dropped and composed right digits are taken', async (t) => {
+test('a composition is judged once, when it ends; dropped and composed right digits are taken',
+     { skip: lacks('devtools') }, async (t) => {
     const page = await drill.open(t);
     const exercise = exerciseOf(await windowState(page));
     await page.click('#Edit12');

@@ -4,24 +4,26 @@
 import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launchBrowser, openDrill, startServer } from './harness.mjs';
+import { engine, launchEngine, openDrill, startServer } from './harness.mjs';
 
 export function useDrill() {
     const context = {};
     before(async () => {
         context.server = await startServer();
-        context.chromium = await launchBrowser();
-        await context.chromium.browser.defaultBrowserContext().overridePermissions(
-            context.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        context.engine = await launchEngine();
+        if (engine === 'chromium') {
+            await context.engine.browser.defaultBrowserContext().overridePermissions(
+                context.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        }
     });
     after(async () => {
-        await context.chromium?.close();
+        await context.engine?.close();
         await context.server?.stop();
     });
     // A fresh page, by default from the file's server; after the test, no
     // console error and no script error.
     context.openWatched = async (t, options = {}) => {
-        const opened = await openDrill(context.chromium.browser, options.url ?? context.server.url, options);
+        const opened = await openDrill(context.engine.browser, options.url ?? context.server.url, options);
         t.after(async () => {
             const problems = opened.problems.slice();
             if (!opened.page.isClosed())

@@ -10,7 +10,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { windowState } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { answerBox, countAnnouncements, pageFacts, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -59,7 +59,8 @@ const measure = (page) => page.evaluate(() => {
 
 for (const screen of screens) {
   for (const { code } of facts.languages) {
-    test(`${screen.name}, ${screen.width} x ${screen.height}, in ${code}: all of the page within reach`, async (t) => {
+    test(`${screen.name}, ${screen.width} x ${screen.height}, in ${code}: all of the page within reach`,
+         { skip: (screen.touch && lacks('touch')) || (screen.deviceScaleFactor && lacks('pixelRatio')) }, async (t) => {
         const page = await drill.open(t, { ...screen, search: `?lang=${code}` });
         const seen = await measure(page);
         assert.equal(seen.scrollsSideways, false, 'the page scrolls sideways');
@@ -91,7 +92,8 @@ for (const screen of screens) {
   }
 }
 
-test('a whole exercise by touch: one touch a digit, each heard once, the focus left where it was', async (t) => {
+test('a whole exercise by touch: one touch a digit, each heard once, the focus left where it was',
+     { skip: lacks('touch') }, async (t) => {
     const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const start = await windowState(page);
     const exercise = exerciseOf(start);
@@ -122,7 +124,8 @@ test('a whole exercise by touch: one touch a digit, each heard once, the focus l
                      [...Array(3).fill({ text: '', enabled: false }), { text: '', enabled: true }]);
 });
 
-test('a digit key types at the caret of a box that has text, as a typed digit would', async (t) => {
+test('a digit key types at the caret of a box that has text, as a typed digit would', { skip: lacks('touch') },
+     async (t) => {
     const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const exercise = exerciseOf(await windowState(page));
     // A digit and then the right one, both in the box: two digits, which the drill rejects.
@@ -133,7 +136,8 @@ test('a digit key types at the caret of a box that has text, as a typed digit wo
     assert.equal(state.lines[4], exercise.rangeHint);
 });
 
-test('the answer boxes ask for a number keyboard without suggestions; the operands take no input', async (t) => {
+test('the answer boxes ask for a number keyboard without suggestions; the operands take no input',
+     { skip: lacks('touch') }, async (t) => {
     const page = await drill.open(t, { width: 390, height: 844, touch: true, search: own });
     const boxes = await page.$$eval('.box', (elements) => elements.map((box) => [
         box.readOnly, box.inputMode, box.enterKeyHint, box.spellcheck, box.autocapitalize,
@@ -143,7 +147,8 @@ test('the answer boxes ask for a number keyboard without suggestions; the operan
         : [false, 'numeric', 'done', false, 'none', 'off', 'off'], `Edit${index + 1}`));
 });
 
-test('the reader\'s font size: at 24 px the guidance, the digits and the credits are half as large again', async (t) => {
+test('the reader\'s font size: at 24 px the guidance, the digits and the credits are half as large again',
+     { skip: lacks('fontSize', 'touch') }, async (t) => {
     const sizes = {};
     for (const fontSize of [16, 24]) {
         for (const screen of [{ width: 1280, height: 800 }, { width: 390, height: 844, touch: true }]) {

@@ -1,14 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Serves the web edition on 127.0.0.1 and opens it in headless Chromium.
+// Serves the web edition on 127.0.0.1 and opens it in the browser engine that
+// VELORIM_WEB_ENGINE names: chromium (the default) or firefox, both through
+// puppeteer-core, or webkit, through WebKitWebDriver (webkit.mjs).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webkit.mjs';
 
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const firefoxPath = '/usr/bin/firefox-esr';
+
+export const engine = process.env.VELORIM_WEB_ENGINE ?? 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engine))
+    throw new Error(`VELORIM_WEB_ENGINE names no engine of the tests: ${engine}`);
+
+// What a test asks of the browser beyond the page itself, and the engines
+// whose driver can give it. WebDriver BiDi (Firefox) sets the screen's pixel
+// ratio, runs a script before the page's own and takes the network away;
+// classic WebDriver (WebKit) does none of these.
+const driverCalls = {
+    touch: ['touch emulation (Emulation.setTouchEmulationEnabled)', ['chromium']],
+    fontSize: ['the default font size (Page.setFontSizes)', ['chromium']],
+    devtools: ['a DevTools protocol call', ['chromium']],
+    accessibilityTree: ['the accessibility tree (page.accessibility.snapshot, Accessibility.getFullAXTree)', ['chromium']],
+    pixelRatio: ['a device pixel ratio of the test\'s choice', ['chromium', 'firefox']],
+    scriptFirst: ['a script run before the page\'s own', ['chromium', 'firefox']],
+    offline: ['the network taken away', ['chromium', 'firefox']],
+    // WebKitWebDriver switches windows without focusing them: no window
+    // manager runs on its X server.
+    activation: ['a window brought to the front with the focus', ['chromium', 'firefox']],
+};
+
+// Every engine's default font size, in pixels, which the tests need not set.
+const kDefaultFontSize = 16;
+
+// The keypad's Enter key, which puppeteer's keyboard over WebDriver BiDi knows
+// by WebDriver's key value alone.
+export const numpadEnter = engine === 'firefox' ? '\uE007' : 'NumpadEnter';
+
+// For node:test's `skip`: false where this engine's driver offers every call
+// named, or the reason why the test cannot run here.
+export function lacks(...calls) {
+    const missing = calls.filter((call) => !driverCalls[call][1].includes(engine));
+    return missing.length > 0 && `${engine}'s driver offers no ${missing.map((call) => driverCalls[call][0]).join(', ')}`;
+}
 
 export function siteDir() {
     const dir = process.env.VELORIM_WEB_SITE;
@@ -52,6 +91,7 @@ export async function startServer(dir = siteDir()) {
     };
 }
 
+// Headless Chromium with these command-line switches besides the tests' own.
 export async function launchBrowser(extraArgs = []) {
     const profile = mkdtempSync(join(tmpdir(), 'velorim-chromium-'));
     const browser = await puppeteer.launch({
@@ -70,6 +110,39 @@ export async function launchBrowser(extraArgs = []) {
     };
 }
 
+// A browser of the tests' engine, whose own language is `language` when
+// given, and without the back-forward cache when `backForwardCache` is false.
+export async function launchEngine({ language = null, backForwardCache = true } = {}) {
+    if (engine === 'chromium') {
+        return launchBrowser([...(language ? [`--lang=${language}`, `--accept-lang=${language},${language.split('-')[0]}`] : []),
+                              ...(backForwardCache ? [] : ['--disable-back-forward-cache'])]);
+    }
+    if (engine === 'webkit')
+        return launchWebKit({ language, backForwardCache });
+    const profile = mkdtempSync(join(tmpdir(), 'velorim-firefox-'));
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: firefoxPath,
+        headless: true,
+        userDataDir: profile,
+        extraPrefsFirefox: {
+            // The tests write and read the clipboard from the page's script, as
+            // Chromium's granted permissions let them.
+            'dom.events.testing.asyncClipboard': true,
+            ...(language ? { 'intl.accept_languages': `${language}, ${language.split('-')[0]}`,
+                             'intl.locale.requested': language } : {}),
+            ...(backForwardCache ? {} : { 'browser.sessionhistory.max_total_viewers': 0 }),
+        },
+    });
+    return {
+        browser,
+        close: async () => {
+            await browser.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
 // Opens the page and waits for the first exercise; every console message of
 // level error and every uncaught script error is kept in `problems`. With
 // `clockMs`, the page's clock reads that many milliseconds at every seeding;
@@ -78,8 +151,18 @@ export async function launchBrowser(extraArgs = []) {
 export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null,
                                                 search = '', touch = false, fontSize = null } = {}) {
     const page = await browser.newPage();
+    if (fontSize !== null && fontSize !== kDefaultFontSize && lacks('fontSize'))
+        throw new Error(lacks('fontSize'));
+    if (engine === 'webkit') {
+        // Classic WebDriver reports neither requests nor console messages:
+        // the page's own hooks keep its errors (webkit.mjs).
+        await page.setViewport({ width, height });
+        await page.goto(url + search);
+        await waitForExercise(page);
+        return { page, problems: page.problems, settled: () => page.settled() };
+    }
     await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
-    if (fontSize !== null) {
+    if (fontSize !== null && fontSize !== kDefaultFontSize) {
         const cdp = await page.createCDPSession();
         await cdp.send('Page.enable');
         await cdp.send('Page.setFontSizes', { fontSizes: { standard: fontSize } });
@@ -113,9 +196,10 @@ export async function openDrill(browser, url, { width = 800, height = 600, devic
                 problems.splice(index, 1);
         }
     });
-    // A request that the browser cancels, as the page is left or closed, is no fault of the page.
+    // A request that the browser cancels, as the page is left or closed, is no
+    // fault of the page (Chromium's and Firefox's words for it).
     page.on('requestfailed', (request) => {
-        if (request.failure()?.errorText !== 'net::ERR_ABORTED')
+        if (!['net::ERR_ABORTED', 'NS_BINDING_ABORTED'].includes(request.failure()?.errorText))
             problems.push(`request failed: ${request.url()}`);
     });
     const inFlight = requestsInFlight(page);

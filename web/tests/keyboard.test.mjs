@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { windowState } from './harness.mjs';
+import { lacks, numpadEnter, windowState } from './harness.mjs';
 import { countAnnouncements, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -20,9 +20,9 @@ const namedKeys = {
     'Down': ['ArrowDown'],
     'Left': ['ArrowLeft'],
     'Right': ['ArrowRight'],
-    'Space': ['Space'],
+    'Space': [' '],
     'Return': ['Enter'],
-    'Enter': ['NumpadEnter'],
+    'Enter': [numpadEnter],
     'Ctrl+Return': ['Control', 'Enter'],
 };
 
@@ -106,11 +106,12 @@ async function verifyExpected(page, expect, before, told, what) {
 }
 
 for (const { name, screen, start, steps } of table.cases) {
-    test(name, async (t) => {
+    const activated = steps.some((step) => step.event === 'activate');
+    test(name, { skip: (screen in screens && lacks('touch')) || (activated && lacks('activation')) }, async (t) => {
         const page = await drill.open(t, screens[screen] ?? {});
         let otherPage = null;
         t.after(() => otherPage?.close());
-        const other = async () => (otherPage ??= await drill.chromium.browser.newPage());
+        const other = async () => (otherPage ??= await drill.engine.browser.newPage());
 
         for (let digit = 0; digit < start.right_digits; ++digit) {
             await page.click(`#Edit${enabledAnswerBox(await windowState(page))}`);

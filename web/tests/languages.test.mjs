@@ -8,7 +8,7 @@
 // line and label fits its place in every language.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
+import { lacks, launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
 import { answerBox, pageFacts, paste, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -49,9 +49,9 @@ async function assertOnlyItsOwnTexts(page, language, when) {
 }
 
 test('Slovak in a browser whose own language is English', async (t) => {
-    const chromium = await launchBrowser(['--lang=en-US', '--accept-lang=en-US,en']);
-    t.after(() => chromium.close());
-    const { page, problems } = await openDrill(chromium.browser, drill.server.url);
+    const english = await launchEngine({ language: 'en-US' });
+    t.after(() => english.close());
+    const { page, problems } = await openDrill(english.browser, drill.server.url);
     assert.match(await page.evaluate(() => navigator.language), /^en/);
     assert.equal(await languageOf(page), own.code);
     assert.equal(await page.title(), own.title);
@@ -88,7 +88,8 @@ for (const language of facts.languages) {
     });
 }
 
-test('the choice is kept for the next visit, offline too, and ?lang= of another language changes it', async (t) => {
+test('the choice is kept for the next visit, offline too, and ?lang= of another language changes it',
+     { skip: lacks('offline') }, async (t) => {
     const other = facts.languages.at(-1);
     const chosen = await drill.open(t, { search: `?lang=${other.code}` });
     await chosen.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -114,12 +115,13 @@ test('the choice is kept for the next visit, offline too, and ?lang= of another 
 // manifest's icons, which it then reports; such a page is checked for errors
 // up to the moment it is left.
 async function openToLeave(t, options) {
-    const opened = await openDrill(drill.chromium.browser, drill.server.url, options);
+    const opened = await openDrill(drill.engine.browser, drill.server.url, options);
     t.after(() => opened.page.close());
     return opened;
 }
 
-test('the language switch: each language named in itself, by keyboard and for screen readers', async (t) => {
+test('the language switch: each language named in itself, by keyboard and for screen readers',
+     { skip: lacks('accessibilityTree') }, async (t) => {
     const { page, problems } = await openToLeave(t, { search: `?lang=${own.code}` });
     const switchNode = await page.accessibility.snapshot({ root: await page.$('#LanguageSwitch'), interestingOnly: false });
     assert.equal(switchNode.name, own.texts.find(([element]) => element === 'LanguageSwitch')[2]);
@@ -149,7 +151,8 @@ test('the language switch: each language named in itself, by keyboard and for sc
 // A phone upright, the narrowest, and the window's arrangement: the open list
 // stays on the screen whole, and every language can be tapped or clicked.
 for (const screen of [{ width: 320, height: 568, touch: true }, { width: 1280, height: 800 }]) {
-    test(`the language switch, open, fits ${screen.width} × ${screen.height} with every language`, async (t) => {
+    test(`the language switch, open, fits ${screen.width} × ${screen.height} with every language`,
+         { skip: screen.touch && lacks('touch') }, async (t) => {
         const { page } = await openToLeave(t, { ...screen, search: `?lang=${own.code}` });
         if (screen.touch)
             await tap(page, '#LanguageSwitch');

@@ -9,6 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { lacks } from './harness.mjs';
 import { pageFacts, useDrill } from './common.mjs';
 
 const drill = useDrill();
@@ -45,7 +46,7 @@ const defaultScale = facts.windowScale;
 
 for (const deviceScaleFactor of [1, 2]) {
     test(`where it fits, every control at the window's place and size, at scale factor ${deviceScaleFactor}`,
-         async (t) => {
+         { skip: deviceScaleFactor !== 1 && lacks('pixelRatio') }, async (t) => {
         const page = await drill.open(t, { width: 1000, height: 800, deviceScaleFactor });
         const boxes = await boundingBoxes(page, defaultScale);
         for (const [id, geometry] of Object.entries(expected))
@@ -73,7 +74,7 @@ for (const { width, height, fontSize, scale } of [
     { width: 1280, height: 800, fontSize: 20, scale: 20 / 16 * defaultScale },
 ]) {
     test(`at ${width} x ${height} with ${fontSize} px text, the window's places ${scale.toFixed(3)} times`,
-         async (t) => {
+         { skip: fontSize !== 16 && lacks('fontSize') }, async (t) => {
         const page = await drill.open(t, { width, height, fontSize });
         const boxes = await boundingBoxes(page, scale);
         for (const id of ['Form1', 'Edit12', 'Memo1', 'RadioGroup1'])
@@ -82,7 +83,7 @@ for (const { width, height, fontSize, scale } of [
 }
 
 test('the banner is the page\'s heading, black serif lettering on white, sharp on a high-DPI screen; screenshots',
-     async (t) => {
+     { skip: lacks('pixelRatio', 'devtools') }, async (t) => {
     const page = await drill.open(t, { width: 1000, height: 800, deviceScaleFactor: 2 });
     const folder = process.env.VELORIM_WEB_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'velorim-web-shots-'));
     mkdirSync(folder, { recursive: true });

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openDrill, siteDir, startServer, windowState } from './harness.mjs';
+import { engine, lacks, openDrill, siteDir, startServer, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
 import { exerciseOf } from './reference.mjs';
 
@@ -25,7 +25,8 @@ const expectedNames = {
 for (let box = 1; box <= 12; ++box)
     expectedNames[`Edit${box}`] = ['textbox', `${rows[Math.floor((box - 1) / 4)]}, číslica ${orders[(box - 1) % 4]}`];
 
-test('every control has its Slovak name; the outcome is told through a polite live region', async (t) => {
+test('every control has its Slovak name; the outcome is told through a polite live region',
+     { skip: lacks('accessibilityTree') }, async (t) => {
     const page = await drill.open(t);
     for (const [id, [role, name]] of Object.entries(expectedNames)) {
         const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
@@ -41,7 +42,8 @@ test('every control has its Slovak name; the outcome is told through a polite li
                      ['status', 'polite']);
 });
 
-test('the page can be installed, and a second visit works with the server gone', async (t) => {
+test('the page can be installed, and a second visit works with the server gone', { skip: lacks('devtools') },
+     async (t) => {
     // A server of its own, stopped once the first visit has all its answers.
     const server = await startServer();
     t.after(() => server.stop());
@@ -79,7 +81,7 @@ test('the page can be installed, and a second visit works with the server gone',
 });
 
 test('only the page\'s own files run: an inline script and a script from elsewhere are refused', async (t) => {
-    const { page, problems } = await openDrill(drill.chromium.browser, drill.server.url);
+    const { page, problems } = await openDrill(drill.engine.browser, drill.server.url);
     t.after(() => page.close());
     const refused = await page.evaluate(async () => {
         const violations = [];
@@ -94,17 +96,21 @@ test('only the page\'s own files run: an inline script and a script from elsewhe
         return { inlineRan: window.inlineRan === true, violations };
     });
     assert.deepEqual(refused, { inlineRan: false, violations: ['script-src-elem', 'script-src-elem'] });
-    // The browser reports the two refusals and the foreign file not fetched, and nothing else.
-    assert.equal(problems.filter((problem) => /Content Security Policy/.test(problem)).length, 2, problems.join('\n'));
-    assert.deepEqual(problems.filter((problem) => !/Content Security Policy/.test(problem)),
-                     ['request failed: http://localhost:9/elsewhere.js']);
+    // The browser reports the two refusals, Chromium the foreign file not fetched
+    // too, and nothing else; classic WebDriver passes on no report of WebKit's own.
+    if (engine !== 'webkit') {
+        const refusal = /Content.Security.Policy/;
+        assert.equal(problems.filter((problem) => refusal.test(problem)).length, 2, problems.join('\n'));
+        assert.deepEqual(problems.filter((problem) => !refusal.test(problem)),
+                         engine === 'chromium' ? ['request failed: http://localhost:9/elsewhere.js'] : []);
+    }
 });
 
 test('the page works from a folder of a static host, its service worker kept to that folder', async (t) => {
     const root = mkdtempSync(join(tmpdir(), 'velorim-host-'));
     symlinkSync(siteDir(), join(root, 'drill'));
     const host = await startServer(root);
-    const { page, problems } = await openDrill(drill.chromium.browser, `${host.url}drill/`);
+    const { page, problems } = await openDrill(drill.engine.browser, `${host.url}drill/`);
     t.after(async () => {
         await page.close();
         await host.stop();

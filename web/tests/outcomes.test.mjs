@@ -6,14 +6,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { windowState } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { answerBox, clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
 
 const drill = useDrill();
 const table = JSON.parse(readFileSync(new URL('../../testing/outcomes.json', import.meta.url), 'utf8'));
 
 for (const { name, language, clock_ms: clockMs, steps } of table.cases) {
-    test(name, async (t) => {
+    test(name, { skip: lacks('scriptFirst') }, async (t) => {
         const page = await drill.open(t, { clockMs, search: `?lang=${language}` });
         const announced = await countAnnouncements(page);
         let events = 0;

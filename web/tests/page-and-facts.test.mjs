@@ -6,6 +6,7 @@
 // state, all read from the facts that the web build writes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { lacks } from './harness.mjs';
 import { pageFacts, useDrill } from './common.mjs';
 
 const drill = useDrill();
@@ -13,7 +14,8 @@ const facts = pageFacts();
 
 for (const language of facts.languages) {
     // On a touch screen, where every control shows, the digit keys too.
-    test(`the ${language.code} page shows its texts from the shared facts`, async (t) => {
+    test(`the ${language.code} page shows its texts from the shared facts`, { skip: lacks('touch', 'accessibilityTree') },
+         async (t) => {
         const page = await drill.open(t, { width: 390, height: 844, touch: true, search: `?lang=${language.code}` });
         assert.equal(new URL(page.url()).pathname.split('/').pop() || 'index.html', language.page);
         assert.equal(await page.$eval('html', (html) => html.lang), language.code);

@@ -3,7 +3,7 @@
 // The base selector, the Tab order and the focus rules, with real mouse and keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openDrill, waitForExercise, windowState } from './harness.mjs';
+import { lacks, launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
 import { baseOfItem, clickItem, countAnnouncements, useDrill } from './common.mjs';
 import { exerciseOf } from './reference.mjs';
 
@@ -78,7 +78,7 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
         assert.equal(exerciseOf(state).base, baseOfItem(item));
     }
     assert.equal(await count(), steps.length);
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
 });
 
@@ -137,11 +137,12 @@ test('after a right digit no control has the focus; the first Tab goes to the se
     assert.equal((await windowState(second)).focus, 'Edit8');
 });
 
-test('a page activated with no control focused gives the focus to the selected base item', async (t) => {
+test('a page activated with no control focused gives the focus to the selected base item',
+     { skip: lacks('activation') }, async (t) => {
     const page = await drill.open(t);
     await typeRightUnitsDigit(page);
     assert.equal((await windowState(page)).focus, null);
-    const other = await drill.chromium.browser.newPage();
+    const other = await drill.engine.browser.newPage();
     t.after(() => other.close());
     await other.bringToFront();
     await page.bringToFront();
@@ -187,9 +188,9 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
 
 test('coming back to the page through the history opens it as the window opens', async (t) => {
     // Without the back-forward cache the browser would restore the controls' states.
-    const chromium = await launchBrowser(['--disable-back-forward-cache']);
-    t.after(() => chromium.close());
-    const { page, problems } = await openDrill(chromium.browser, drill.server.url);
+    const browser = await launchEngine({ backForwardCache: false });
+    t.after(() => browser.close());
+    const { page, problems } = await openDrill(browser.browser, drill.server.url);
     await clickItem(page, 0);
     await page.goto('about:blank');
     await page.goBack({ waitUntil: 'load' });

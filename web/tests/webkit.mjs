@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// WebKitGTK's MiniBrowser driven by WebKitWebDriver on an X server of its own,
+// behind the few calls of puppeteer's page and browser that the tests make.
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { WebDriverSession, elementKey, webDriverKey } from './webdriver.mjs';
+
+// Large enough for the largest screen that the tests ask for, with the browser's toolbar.
+const kScreen = '4096x2400x24';
+
+function startXServer() {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', kScreen, '-nolisten', 'tcp'],
+                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    let log = '';
+    server.stderr.on('data', (data) => { log += data; });
+    return new Promise((resolve, reject) => {
+        let number = '';
+        server.stdio[3].on('data', (data) => {
+            number += data;
+            if (number.endsWith('\n'))
+                resolve({ display: `:${number.trim()}`, stop: () => stopProcess(server) });
+        });
+        server.on('exit', (code) => reject(new Error(`Xvfb ended early (${code}): ${log}`)));
+    });
+}
+
+function stopProcess(child) {
+    return new Promise((resolve) => {
+        if (child.exitCode !== null || child.signalCode !== null)
+            return resolve();
+        child.once('exit', resolve);
+        child.kill();
+    });
+}
+
+const freePort = () => new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+        const { port } = probe.address();
+        probe.close(() => resolve(port));
+    });
+});
+
+async function startDriver(env) {
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+                         { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let log = '';
+    driver.stderr.on('data', (data) => { log += data; });
+    const url = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+        if (driver.exitCode !== null)
+            throw new Error(`WebKitWebDriver ended early (${driver.exitCode}): ${log}`);
+        try {
+            await fetch(`${url}/status`);
+            return { url, stop: () => stopProcess(driver) };
+        } catch (error) {
+            if (tries === 100)
+                throw error;
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+    }
+}
+
+// Where Debian keeps the browser that the driver runs.
+const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`)
+    .find((path) => existsSync(path));
+
+export async function launchWebKit({ language = null, backForwardCache = true } = {}) {
+    const x = await startXServer();
+    const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11' };
+    delete env.WAYLAND_DISPLAY;
+    if (language) {
+        env.LANG = `${language.replace('-', '_')}.UTF-8`;
+        env.LANGUAGE = language.replace('-', '_');
+    }
+    const driver = await startDriver(env);
+    const session = await WebDriverSession.start(driver.url, {
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': {
+            binary: miniBrowser,
+            args: ['--automation', '--javascript-can-access-clipboard=true',
+                   ...(backForwardCache ? [] : ['--enable-page-cache=false'])],
+        },
+    });
+    const browser = new WebKitBrowser(session);
+    browser.spare = await session.command('GET', '/window');
+    return {
+        browser,
+        close: async () => {
+            await session.end().catch(() => {});
+            await driver.stop();
+            await x.stop();
+        },
+    };
+}
+
+class WebKitBrowser {
+    constructor(session) {
+        this.session = session;
+        this.current = null;
+    }
+
+    // A window of its own for each page; the session's first window stays
+    // open and blank, as closing a session's last window ends it.
+    async newPage() {
+        const { handle } = await this.session.command('POST', '/window/new', { type: 'window' });
+        const page = new WebKitPage(this, handle);
+        await page.bringToFront();
+        return page;
+    }
+}
+
+// In the page, before each call: hooks that keep the page's console errors
+// and warnings and its uncaught errors, once for each document.
+const keepProblems = `if (!window.velorimProblems) {
+    const kept = window.velorimProblems = [];
+    for (const level of ['error', 'warn']) {
+        const original = console[level];
+        console[level] = (...args) => { kept.push('console ' + level + ': ' + args.join(' ')); original.apply(console, args); };
+    }
+    addEventListener('error', (event) => kept.push('page error: ' + event.message));
+    addEventListener('unhandledrejection', (event) => kept.push('page error: ' + event.reason));
+}`;
+
+class WebKitPage {
+    #browser;
+    #handle;
+    #url = 'about:blank';
+    #closed = false;
+    #mouse = { x: 0, y: 0 };
+    #chrome = null;
+
+    constructor(browser, handle) {
+        this.#browser = browser;
+        this.#handle = handle;
+        this.problems = [];
+        this.keyboard = {
+            type: (text) => this.#keys([...text].flatMap((key) => [['keyDown', key], ['keyUp', key]])),
+            sendCharacter: (text) => this.keyboard.type(text),
+            press: (key) => this.#keys([['keyDown', key], ['keyUp', key]]),
+            down: (key) => this.#keys([['keyDown', key]]),
+            up: (key) => this.#keys([['keyUp', key]]),
+        };
+        this.mouse = {
+            move: (x, y) => this.#pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
+            down: () => this.#pointer([{ type: 'pointerDown', button: 0 }]),
+            up: () => this.#pointer([{ type: 'pointerUp', button: 0 }]),
+            wheel: ({ deltaX = 0, deltaY = 0 }) => this.#actions([{ type: 'wheel', id: 'wheel', actions: [
+                { type: 'scroll', x: this.#mouse.x, y: this.#mouse.y, deltaX, deltaY, origin: 'viewport' }] }]),
+        };
+    }
+
+    async #command(method, path, body) {
+        if (this.#browser.current !== this.#handle) {
+            await this.#browser.session.command('POST', '/window', { handle: this.#handle });
+            this.#browser.current = this.#handle;
+        }
+        return this.#browser.session.command(method, path, body);
+    }
+
+    // Runs a function's source in the page with JSON arguments; its result.
+    async #call(source, args) {
+        const script = `const done = arguments[arguments.length - 1];
+            const args = Array.prototype.slice.call(arguments, 0, -1);
+            ${keepProblems}
+            const report = (outcome) => done({ ...outcome, href: location.href, problems: window.velorimProblems.splice(0) });
+            Promise.resolve().then(() => (${source}).apply(null, args))
+                .then((value) => report({ value: value === undefined ? null : value }),
+                      (error) => report({ error: String(error && error.stack || error) }));`;
+        const outcome = await this.#command('POST', '/execute/async', { script, args });
+        this.#url = outcome.href;
+        this.problems.push(...outcome.problems);
+        if ('error' in outcome)
+            throw new Error(`in the page: ${outcome.error}`);
+        return outcome.value;
+    }
+
+    evaluate(fn, ...args) {
+        if (typeof fn === 'string')
+            return this.#call(`() => { ${fn}\n}`, []);
+        return this.#call(String(fn), args);
+    }
+
+    $eval(selector, fn, ...args) {
+        return this.#call(`(selector, ...args) => {
+            const element = document.querySelector(selector);
+            if (element === null)
+                throw new Error('no element matches ' + selector);
+            return (${fn})(element, ...args);
+        }`, [selector, ...args]);
+    }
+
+    $$eval(selector, fn, ...args) {
+        return this.#call(`(selector, ...args) => (${fn})([...document.querySelectorAll(selector)], ...args)`,
+                          [selector, ...args]);
+    }
+
+    async $(selector) {
+        const found = await this.evaluate((chosen) => document.querySelector(chosen) !== null, selector);
+        return found ? new WebKitElement(this, selector) : null;
+    }
+
+    async waitForFunction(fn, ...args) {
+        const deadline = Date.now() + 30000;
+        while (!(await this.evaluate(fn, ...args))) {
+            if (Date.now() > deadline)
+                throw new Error(`waited 30 s in vain for ${fn}`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+    }
+
+    async setViewport({ width, height }) {
+        // The window is as large as the page's viewport and the browser's toolbar.
+        const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
+        if (this.#chrome === null) {
+            await this.#command('POST', '/window/rect', { width, height });
+            const [innerWidth, innerHeight] = await inner();
+            this.#chrome = [width - innerWidth, height - innerHeight];
+        }
+        await this.#command('POST', '/window/rect', { width: width + this.#chrome[0], height: height + this.#chrome[1] });
+        const [innerWidth, innerHeight] = await inner();
+        if (innerWidth !== width || innerHeight !== height)
+            throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
+    }
+
+    async goto(url) {
+        await this.#drain();
+        await this.#command('POST', '/url', { url });
+        this.#url = await this.#command('GET', '/url');
+        return null;
+    }
+
+    async reload() {
+        await this.#drain();
+        await this.#command('POST', '/refresh');
+        return null;
+    }
+
+    async goBack() {
+        await this.#drain();
+        await this.#command('POST', '/back');
+        return null;
+    }
+
+    // Resolves once another document than the one shown now has loaded.
+    async waitForNavigation() {
+        await this.evaluate(() => { window.velorimLeft = true; });
+        await this.waitForFunction(() => window.velorimLeft !== true && document.readyState === 'complete');
+        return null;
+    }
+
+    // The problems of the document shown, up to now.
+    #drain() {
+        return this.evaluate(() => null).catch(() => null);
+    }
+
+    // Classic WebDriver tells nothing of requests: the page is taken as settled once loaded.
+    settled() {
+        return this.waitForFunction(() => document.readyState === 'complete');
+    }
+
+    url() {
+        return this.#url;
+    }
+
+    title() {
+        return this.#command('GET', '/title');
+    }
+
+    isClosed() {
+        return this.#closed;
+    }
+
+    async bringToFront() {
+        await this.#command('GET', '/window');
+    }
+
+    async focus(selector) {
+        await this.$eval(selector, (element) => element.focus());
+    }
+
+    async click(selector, { count = 1 } = {}) {
+        const at = await this.$eval(selector, (element) => {
+            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            const r = element.getBoundingClientRect();
+            return { x: Math.round(r.x + r.width / 2), y: Math.round(r.y + r.height / 2) };
+        });
+        const presses = Array.from({ length: count }, () => [{ type: 'pointerDown', button: 0 },
+                                                            { type: 'pointerUp', button: 0 }]).flat();
+        await this.#pointer([{ type: 'pointerMove', ...at, origin: 'viewport' }, ...presses]);
+    }
+
+    async screenshot({ path }) {
+        writeFileSync(path, Buffer.from(await this.#command('GET', '/screenshot'), 'base64'));
+    }
+
+    async elementScreenshot(selector, path) {
+        const element = await this.#command('POST', '/element', { using: 'css selector', value: selector });
+        writeFileSync(path, Buffer.from(await this.#command('GET', `/element/${element[elementKey]}/screenshot`), 'base64'));
+    }
+
+    async close() {
+        if (this.#closed)
+            return;
+        await this.#drain();
+        this.#closed = true;
+        await this.#command('DELETE', '/window');
+        // The driver answers a command only in a window that is open.
+        await this.#browser.session.command('POST', '/window', { handle: this.#browser.spare });
+        this.#browser.current = this.#browser.spare;
+    }
+
+    #keys(steps) {
+        return this.#actions([{ type: 'key', id: 'keyboard', actions: steps.map(([type, key]) => ({
+            type, value: webDriverKey(key) })) }]);
+    }
+
+    #pointer(actions) {
+        for (const action of actions) {
+            if (action.type === 'pointerMove')
+                this.#mouse = { x: action.x, y: action.y };
+        }
+        return this.#actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }]);
+    }
+
+    async #actions(sources) {
+        await this.#command('POST', '/actions', { actions: sources });
+    }
+}
+
+// The element that a selector finds, found anew at each call.
+class WebKitElement {
+    #page;
+    #selector;
+
+    constructor(page, selector) {
+        this.#page = page;
+        this.#selector = selector;
+    }
+
+    click(options) {
+        return this.#page.click(this.#selector, options);
+    }
+
+    screenshot({ path }) {
+        return this.#page.elementScreenshot(this.#selector, path);
+    }
+
+    boundingBox() {
+        return this.#page.$eval(this.#selector, (element) => {
+            const r = element.getBoundingClientRect();
+            return { x: r.x, y: r.y, width: r.width, height: r.height };
+        });
+    }
+}
