@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { windowState } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { answerBox, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -104,7 +104,8 @@ const sizes = [
 ];
 
 for (const [name, options] of sizes) {
-    test(`on ${name}, the widest picture fits without a horizontal scroll`, async (t) => {
+    test(`on ${name}, the widest picture fits without a horizontal scroll`,
+         { skip: (options.touch && lacks('touch')) || lacks('pixelRatio') }, async (t) => {
         const page = await drill.open(t, { ...options, search: widest });
         const exercise = exerciseOf(await windowState(page));
         await typeInto(page, 0, String(exercise.digits[0]));
@@ -112,7 +113,9 @@ for (const [name, options] of sizes) {
         assert.deepEqual((await pictureOf(page)).dots, { top: 9, 'from-left': 10, 'lent-right': 1, taken: 9, left: 9 });
         const fit = await page.evaluate(() => {
             const drawing = document.querySelector('#ColumnPicture svg').getBoundingClientRect();
-            return { scroll: document.documentElement.scrollWidth, view: innerWidth, right: drawing.right,
+            // The width the page is shown in, less the scroll bar where the browser draws one (Firefox).
+            return { scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth,
+                     right: drawing.right,
                      left: drawing.left };
         });
         assert.equal(fit.scroll, fit.view, 'no horizontal scroll');
@@ -121,7 +124,7 @@ for (const [name, options] of sizes) {
 }
 
 test('in forced colours every part keeps its shape in the text colour; screenshots of bases 2, 5 and 10',
-     async (t) => {
+     { skip: lacks('touch', 'devtools') }, async (t) => {
     const page = await drill.open(t, { width: 390, height: 844, touch: true, deviceScaleFactor: 2,
                                        search: '?base=2&minuend=1000&subtrahend=1&lang=sk' });
     const exercise = exerciseOf(await windowState(page));

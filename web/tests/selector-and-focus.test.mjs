@@ -173,6 +173,10 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     await page.keyboard.down('Shift');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.up('Shift');
+    // Selected now: the arrow keys below move the caret, which in Firefox, as in
+    // the window, ends the selection.
+    const selected = await page.$eval('#Memo1', (memo) => memo.selectionEnd - memo.selectionStart);
+    assert.ok(selected > 0, 'the guidance can be selected');
     for (let i = 0; i < 25; ++i)
         await page.keyboard.press('ArrowDown');
     await page.keyboard.press('PageDown');
@@ -181,9 +185,7 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     const after = await windowState(page);
     assert.deepEqual({ ...after, focus: null }, { ...before, focus: null });
     assert.equal(after.focus, 'Memo1');
-    const [scrollTop, selected] = await page.$eval('#Memo1', (memo) => [memo.scrollTop, memo.selectionEnd - memo.selectionStart]);
-    assert.ok(selected > 0, 'the guidance can be selected');
-    assert.equal(scrollTop, 0, 'the panel shows line 0');
+    assert.equal(await page.$eval('#Memo1', (memo) => memo.scrollTop), 0, 'the panel shows line 0');
 });
 
 test('coming back to the page through the history opens it as the window opens', async (t) => {
