@@ -10,6 +10,9 @@ source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" "${COVERAGE_PACKAGES[@]}"
 
 cd "$root"
+# gcov finds each source by the path that the compiler wrote; a compiler cache
+# that made the paths relative would leave the report empty.
+unset CCACHE_BASEDIR
 build="$root/build-coverage"
 report="$build/coverage"
 cmake --preset coverage
@@ -25,8 +28,9 @@ mkdir -p "$report"
 # The compiler's own test programs in CMakeFiles have no sources to show.
 sources=(--root "$root" --object-directory "$build" --exclude-directories "$build/CMakeFiles"
          --filter "$root/exercise/" --exclude "$root/exercise/tests/")
+# A report that found no line of exercise/ measured nothing: it fails.
 gcovr "${sources[@]}" --json "$report/coverage.json" --html-details "$report/index.html" \
-    --txt "$report/lines.txt" --print-summary
+    --txt "$report/lines.txt" --print-summary --fail-under-line 1
 # gcovr 7 (Debian 13) asks for the metric of the text report by name and warns
 # of --branches, which gcovr 5 (Debian 12) alone knows.
 if gcovr --help | grep -q -- --txt-metric; then
