@@ -86,6 +86,7 @@ void WriteStyleSheet(std::string_view styleTemplate)
     Values values;
     values.fields["windowFits"] = std::to_string(static_cast<int>(std::ceil(windowFits))) + "em";
     values.fields["headingFamily"] = faces::kHeadingSerif.family;
+    values.fields["sansFamily"] = faces::kWindowSans.family;
     std::fputs(Fill(styleTemplate, values).c_str(), stdout);
     PrintPlaces();
 }
