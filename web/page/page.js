@@ -16,8 +16,6 @@
     // exercise is written in this script's own task, before the page is first drawn.
     const kModule = '@MODULE@';
 
-    startDrill();
-
     // The page's language: the one asked for with ?lang=, kept for the next
     // visits; else the one kept; else the language of the page opened. Each
     // language is a page of its own, found by its link in the language switch.
@@ -48,10 +46,12 @@
         return address.href;
     }
 
+    // A page left at once for another language's starts no drill of its own.
     const shownLanguage = languageToShow();
     if (shownLanguage !== document.documentElement.lang) {
         location.replace(addressIn(shownLanguage));
     } else {
+        startDrill();
         for (const link of languageLinks)
             link.href = addressIn(link.hreflang);
         registerServiceWorker();
