@@ -32,8 +32,10 @@ export class WebDriverSession {
             body: body === undefined ? undefined : JSON.stringify(body),
         });
         const { value } = await response.json();
-        if (!response.ok)
-            throw new Error(`WebDriver ${method} ${url.slice(this.#base.length) || url}: ${value.error}: ${value.message}`);
+        if (!response.ok) {
+            throw Object.assign(new Error(`WebDriver ${method} ${url.slice(this.#base.length) || url}: ${value.error}: ${value.message}`),
+                                { code: value.error });
+        }
         return value;
     }
 

@@ -204,9 +204,16 @@ class WebKitPage {
         return found ? new WebKitElement(this, selector) : null;
     }
 
+    // As puppeteer's, it goes on in the next document when the page leaves this
+    // one, as it does when its script sends it on to the language asked for.
     async waitForFunction(fn, ...args) {
         const deadline = Date.now() + 30000;
-        while (!(await this.evaluate(fn, ...args))) {
+        const holds = () => this.evaluate(fn, ...args).catch((error) => {
+            if (error.code === 'no such frame')
+                return false;
+            throw error;
+        });
+        while (!(await holds())) {
             if (Date.now() > deadline)
                 throw new Error(`waited 30 s in vain for ${fn}`);
             await new Promise((resolve) => setTimeout(resolve, 20));
