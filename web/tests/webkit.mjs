@@ -23,6 +23,7 @@ function startXServer() {
                 resolve({ display: `:${number.trim()}`, stop: () => stopProcess(server) });
         });
         server.on('exit', (code) => reject(new Error(`Xvfb ended early (${code}): ${log}`)));
+        server.on('error', (error) => reject(new Error(`Xvfb did not start: ${error.message}`)));
     });
 }
 
@@ -48,10 +49,13 @@ async function startDriver(env) {
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
                          { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let log = '';
+    let log = '', failed = null;
     driver.stderr.on('data', (data) => { log += data; });
+    driver.on('error', (error) => { failed = error; });
     const url = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
+        if (failed)
+            throw new Error(`WebKitWebDriver did not start: ${failed.message}`);
         if (driver.exitCode !== null)
             throw new Error(`WebKitWebDriver ended early (${driver.exitCode}): ${log}`);
         try {
@@ -77,7 +81,10 @@ export async function launchWebKit({ language = null, backForwardCache = true } 
         env.LANG = `${language.replace('-', '_')}.UTF-8`;
         env.LANGUAGE = language.replace('-', '_');
     }
-    const driver = await startDriver(env);
+    const driver = await startDriver(env).catch(async (error) => {
+        await x.stop();
+        throw error;
+    });
     const session = await WebDriverSession.start(driver.url, {
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {
