@@ -46,7 +46,7 @@ export const numpadEnter = engine === 'firefox' ? '\uE007' : 'NumpadEnter';
 // named, or the reason why the test cannot run here.
 export function lacks(...calls) {
     const missing = calls.filter((call) => !driverCalls[call][1].includes(engine));
-    return missing.length > 0 && `${engine}'s driver offers no ${missing.map((call) => driverCalls[call][0]).join(', ')}`;
+    return missing.length > 0 && `${engine}'s driver does not offer ${missing.map((call) => driverCalls[call][0]).join(', ')}`;
 }
 
 export function siteDir() {

@@ -120,11 +120,21 @@ async function openToLeave(t, options) {
     return opened;
 }
 
-test('the language switch: each language named in itself, by keyboard and for screen readers',
-     { skip: lacks('accessibilityTree') }, async (t) => {
+test('the language switch and its languages, as screen readers name them', { skip: lacks('accessibilityTree') },
+     async (t) => {
     const { page, problems } = await openToLeave(t, { search: `?lang=${own.code}` });
     const switchNode = await page.accessibility.snapshot({ root: await page.$('#LanguageSwitch'), interestingOnly: false });
     assert.equal(switchNode.name, own.texts.find(([element]) => element === 'LanguageSwitch')[2]);
+    await page.click('#LanguageSwitch');
+    for (const language of facts.languages) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#Languages a[lang="${language.code}"]`) });
+        assert.equal(node.name, language.name);
+    }
+    assert.deepEqual(problems, []);
+});
+
+test('the language switch: each language named in itself, by keyboard', async (t) => {
+    const { page, problems } = await openToLeave(t, { search: `?lang=${own.code}` });
     // Closed, the switch alone is in the tab order after the guidance panel.
     await page.focus('#Memo1');
     await page.keyboard.press('Tab');
@@ -134,10 +144,6 @@ test('the language switch: each language named in itself, by keyboard and for sc
         name: a.textContent, lang: a.lang, shown: a.checkVisibility(),
     })));
     assert.deepEqual(links, facts.languages.map((language) => ({ name: language.name, lang: language.code, shown: true })));
-    for (const language of facts.languages) {
-        const node = await page.accessibility.snapshot({ root: await page.$(`#Languages a[lang="${language.code}"]`) });
-        assert.equal(node.name, language.name);
-    }
     const target = facts.languages[1];
     for (let i = 0; i <= facts.languages.indexOf(target); ++i)
         await page.keyboard.press('Tab');

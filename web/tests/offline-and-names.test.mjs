@@ -25,34 +25,40 @@ const expectedNames = {
 for (let box = 1; box <= 12; ++box)
     expectedNames[`Edit${box}`] = ['textbox', `${rows[Math.floor((box - 1) / 4)]}, číslica ${orders[(box - 1) % 4]}`];
 
-test('every control has its Slovak name; the outcome is told through a polite live region',
-     { skip: lacks('accessibilityTree') }, async (t) => {
+test('every control has its Slovak name', { skip: lacks('accessibilityTree') }, async (t) => {
     const page = await drill.open(t);
     for (const [id, [role, name]] of Object.entries(expectedNames)) {
         const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
         assert.deepEqual([node.role, node.name], [role, name], id);
     }
+    const radio = await page.accessibility.snapshot({ root: await page.$('#RadioGroup1 input[value="5"]') });
+    assert.deepEqual([radio.role, radio.name, radio.checked], ['radio', 'päťková', true]);
+});
+
+test('the base items are labelled in Slovak; the outcome is told through a polite live region', async (t) => {
+    const page = await drill.open(t);
     const items = await page.$$eval('#RadioGroup1 label', (labels) => labels.map((label) => label.textContent));
     assert.deepEqual(items, ['dvojková', 'trojková', 'štvorková', 'päťková', 'šestková', 'sedmičková',
                              'osmičková', 'deviatková', 'desiatková']);
-    const radio = await page.accessibility.snapshot({ root: await page.$('#RadioGroup1 input[value="5"]') });
-    assert.deepEqual([radio.role, radio.name, radio.checked], ['radio', 'päťková', true]);
     assert.deepEqual(await page.$eval('#Announcements', (region) => [region.getAttribute('role'),
                                                                      region.getAttribute('aria-live')]),
                      ['status', 'polite']);
 });
 
-test('the page can be installed, and a second visit works with the server gone', { skip: lacks('devtools') },
+test('the page can be installed, and a second visit works with the server gone', { skip: lacks('offline') },
      async (t) => {
     // A server of its own, stopped once the first visit has all its answers.
     const server = await startServer();
     t.after(() => server.stop());
     const { page, settled } = await drill.openWatched(t, { url: server.url });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    const cdp = await page.createCDPSession();
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    await cdp.detach();
-    assert.deepEqual(installabilityErrors, []);
+    // Whether the browser would install the page, Chromium alone tells (Page.getInstallabilityErrors).
+    if (!lacks('devtools')) {
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        await cdp.detach();
+        assert.deepEqual(installabilityErrors, []);
+    }
     // An identity of its own, an icon for masks, and pictures as large as the manifest says.
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifest.id, './');

@@ -12,11 +12,13 @@ import { pageFacts, useDrill } from './common.mjs';
 const drill = useDrill();
 const facts = pageFacts();
 
+// On a touch screen, where every control shows, the digit keys too; where the
+// engine's driver cannot make one, the hidden digit keys' texts are read all the same.
+const everyControl = lacks('touch') ? {} : { width: 390, height: 844, touch: true };
+
 for (const language of facts.languages) {
-    // On a touch screen, where every control shows, the digit keys too.
-    test(`the ${language.code} page shows its texts from the shared facts`, { skip: lacks('touch', 'accessibilityTree') },
-         async (t) => {
-        const page = await drill.open(t, { width: 390, height: 844, touch: true, search: `?lang=${language.code}` });
+    test(`the ${language.code} page shows its texts from the shared facts`, async (t) => {
+        const page = await drill.open(t, { ...everyControl, search: `?lang=${language.code}` });
         assert.equal(new URL(page.url()).pathname.split('/').pop() || 'index.html', language.page);
         assert.equal(await page.$eval('html', (html) => html.lang), language.code);
         assert.equal(await page.title(), language.title);
@@ -24,10 +26,6 @@ for (const language of facts.languages) {
             const shown = await page.$eval(`#${element}`, (node, name) => (name ? node.getAttribute(name) : node.textContent),
                                            attribute);
             assert.equal(shown, text, `${element} ${attribute || 'text'}`);
-            if (attribute === 'aria-label') {
-                const node = await page.accessibility.snapshot({ root: await page.$(`#${element}`), interestingOnly: false });
-                assert.equal(node.name, text, `what a screen reader calls ${element}`);
-            }
         }
         const manifest = await page.evaluate(async () =>
             (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
@@ -41,6 +39,15 @@ for (const language of facts.languages) {
             name: other.name, lang: other.code, hreflang: other.code,
             current: other.code === language.code ? 'page' : 'false',
         })));
+    });
+
+    test(`the ${language.code} page's names for screen readers are its texts from the shared facts`,
+         { skip: lacks('accessibilityTree') }, async (t) => {
+        const page = await drill.open(t, { ...everyControl, search: `?lang=${language.code}` });
+        for (const [element, attribute, text] of language.texts.filter(([, attribute]) => attribute === 'aria-label')) {
+            const node = await page.accessibility.snapshot({ root: await page.$(`#${element}`), interestingOnly: false });
+            assert.equal(node.name, text, `what a screen reader calls ${element}`);
+        }
     });
 }
 
