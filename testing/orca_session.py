@@ -264,6 +264,12 @@ class Speech:
         self.utterances, self.queued, self.handling, self.live = [], 0, False, False
         self.focus_gained = 0
 
+    def logged(self, text):
+        if not os.path.exists(self.debug_log):
+            return False
+        with open(self.debug_log, errors="replace") as log:
+            return text in log.read()
+
     def said(self):
         return self.state()[0]
 
@@ -442,9 +448,12 @@ def start_listening(session, settings):
     start_desktop(session)
     orca = start_screen_reader(session, settings, session.debug_log)
     speech = Speech(session.debug_log)
-    wait_for(lambda: len(speech.said()) > 0, "Orca said nothing after its start", session, "orca")
-    time.sleep(2)
+    # Orca logs that it starts its registry after its greeting, as the last of
+    # its start; from then on it takes in every event.
+    wait_for(lambda: speech.logged("ORCA: Starting registry"), "Orca did not finish its start", session, "orca")
     speech.heard = len(speech.said())
+    if not speech.heard:
+        raise Failure("Orca said nothing after its start: " + session.log_of("orca"))
     # The AT-SPI bindings find the buses through the environment they start in.
     os.environ.update(DISPLAY=session.env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"])
     return Drill(session, speech, orca)
