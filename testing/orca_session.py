@@ -232,35 +232,111 @@ def wait_for(condition, message, session=None, name=None, timeout=30):
 
 
 class Speech:
-    """What Orca said, from the lines of its debug log."""
+    """What Orca said, from the lines of its debug log, and whether Orca has
+    done all that it was given."""
 
     # Reading a whole page aloud (say all) is logged apart from other speech.
     UTTERANCE = re.compile(r"(?:SPEECH OUTPUT|WEB SAY ALL): (?:\[.*?\] )?'(.*?)'(?=[\s{(]|$)")
+    # Orca logs each event as it takes it into its queue and as it takes it
+    # out, and frames its handling of each event, key and live region message,
+    # one at a time, between a line of "vvvvv" and one of "^^^^^". A flood of
+    # events is pruned down to the size that it logs, before the event that
+    # made the flood is queued. A live region's message is presented a tenth
+    # of a second after its event was handled, and then Orca logs how many
+    # messages are left.
+    QUEUED, DEQUEUED = "EVENT MANAGER: Queueing ", "EVENT MANAGER: Dequeued "
+    FOCUS_GAINED = re.compile(r"Queueing object:state-changed:focused .*\] \(1,")
+    PRUNED = re.compile(r"EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
+    BEGUN, ENDED = re.compile(r"^vvvvv P"), re.compile(r"^\^\^\^\^\^ P")
+    LIVE_HELD, LIVE_DONE = "WEB: Event to be handled as live region", "LIVE REGIONS: messages in queue: 0"
+    # The window and the page tell all that a key changes while they handle
+    # it, so its events reach Orca within a few hundredths of a second (22 ms
+    # at most between two events of one key in these tests' logs); but an
+    # event on its way is not in the log yet. So a step is over once Orca has
+    # been idle, its log unchanged, for this long: an event that comes shows in
+    # the log at once, long before anything is said for it.
+    QUIET = 0.3
 
     def __init__(self, debug_log):
         self.debug_log = debug_log
         self.heard = 0
+        # What the lines read so far gave; a last line still being written is read again.
+        self.read, self.rest = 0, b""
+        self.utterances, self.queued, self.handling, self.live = [], 0, False, False
+        self.focus_gained = 0
+
+    def logged(self, text):
+        if not os.path.exists(self.debug_log):
+            return False
+        with open(self.debug_log, errors="replace") as log:
+            return text in log.read()
 
     def said(self):
-        if not os.path.exists(self.debug_log):
-            return []
-        with open(self.debug_log, errors="replace") as log:
-            return [match.group(1) for match in map(self.UTTERANCE.search, log) if match]
+        return self.state()[0]
 
-    def after(self, action, expected, settle=1.0, timeout=20):
+    def state(self):
+        """All said so far, whether Orca is idle (its queue empty, no event,
+        key or live region message in hand), and how much it has logged."""
+        if os.path.exists(self.debug_log):
+            with open(self.debug_log, "rb") as log:
+                log.seek(self.read)
+                more = log.read()
+            self.read += len(more)
+            *lines, self.rest = (self.rest + more).split(b"\n")
+            for line in lines:
+                self.take(line.decode(errors="replace"))
+        # Orca writes out the line that begins its handling of an event before
+        # that line's end.
+        begun = bool(self.BEGUN.match(self.rest.decode(errors="replace")))
+        idle = self.queued == 0 and not self.handling and not begun and not self.live
+        return list(self.utterances), idle, self.read
+
+    def take(self, line):
+        match = self.UTTERANCE.search(line)
+        if match:
+            self.utterances.append(match.group(1))
+        elif self.QUEUED in line:
+            self.queued += 1
+            self.focus_gained += bool(self.FOCUS_GAINED.search(line))
+        elif self.DEQUEUED in line:
+            self.queued -= 1
+        elif self.BEGUN.match(line):
+            self.handling = True
+        elif self.ENDED.match(line):
+            self.handling = False
+        elif self.LIVE_HELD in line:
+            self.live = True
+        elif self.LIVE_DONE in line:
+            self.live = False
+        else:
+            pruned = self.PRUNED.search(line)
+            if pruned:
+                self.queued = int(pruned.group(1)) + 1
+
+    def after(self, action, expected, quiet=QUIET, timeout=20, focus_moves=False):
         """Runs `action` and returns all that was said after it, once every
-        expected text was said and then nothing more for `settle` seconds."""
+        expected text was said (and, with `focus_moves`, Orca was told of a
+        control that gained the focus) and Orca has then been idle, its log
+        unchanged, for `quiet` seconds."""
+        self.state()
+        focus_gained = self.focus_gained
         action()
         deadline = time.monotonic() + timeout
-        new, quiet_since = [], time.monotonic()
-        while time.monotonic() < deadline:
-            said = self.said()[self.heard:]
-            if len(said) != len(new):
-                new, quiet_since = said, time.monotonic()
-            if all(any(text in utterance for utterance in new) for text in expected) \
-                    and time.monotonic() - quiet_since >= settle:
+        length, quiet_since = -1, time.monotonic()
+        while True:
+            said, idle, grown = self.state()
+            new = said[self.heard:]
+            if grown != length or not idle:
+                length, quiet_since = grown, time.monotonic()
+            heard_all = all(any(text in utterance for utterance in new) for text in expected) \
+                and (not focus_moves or self.focus_gained > focus_gained)
+            if heard_all and time.monotonic() - quiet_since >= quiet:
                 break
-            time.sleep(0.1)
+            if time.monotonic() >= deadline:
+                if heard_all:
+                    raise Failure("Orca was still busy %d s after all was said: %s" % (timeout, new))
+                break
+            time.sleep(0.05)
         self.heard += len(new)
         return new
 
@@ -398,9 +474,12 @@ def start_listening(session, settings):
     start_desktop(session)
     orca = start_screen_reader(session, settings, session.debug_log)
     speech = Speech(session.debug_log)
-    wait_for(lambda: len(speech.said()) > 0, "Orca said nothing after its start", session, "orca")
-    time.sleep(2)
+    # Orca logs that it starts its registry after its greeting, as the last of
+    # its start; from then on it takes in every event.
+    wait_for(lambda: speech.logged("ORCA: Starting registry"), "Orca did not finish its start", session, "orca")
     speech.heard = len(speech.said())
+    if not speech.heard:
+        raise Failure("Orca said nothing after its start: " + session.log_of("orca"))
     # The AT-SPI bindings find the buses through the environment they start in.
     os.environ.update(DISPLAY=session.env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"])
     return Drill(session, speech, orca)

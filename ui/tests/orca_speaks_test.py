@@ -46,13 +46,13 @@ def drill_in_window(session):
     drill = start_listening(session, settings)
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     window = ["Velorim", "Číselná sústava", base_name(5)]
-    opened = drill.speech.after(lambda: session.start([program, "-platform", "xcb"], "velorim"), window, settle=1.5)
+    opened = drill.speech.after(lambda: session.start([program, "-platform", "xcb"], "velorim"), window)
     print("window opened:\n    " + "\n    ".join(opened))
     if not opened:
         # Now and then the desktop maps the new window without activating it,
         # and Orca rightly says nothing; the learner then brings it forward.
         print("nothing said at the opening; the window that had the focus: %s" % active_window(session))
-        opened = drill.speech.after(bring_forward(session, window[0]), window, settle=1.5)
+        opened = drill.speech.after(bring_forward(session, window[0]), window)
         print("window brought forward:\n    " + "\n    ".join(opened))
     if not all(any(text in utterance for utterance in opened) for text in window):
         raise Failure("Orca did not present the window: %s\n%s" % (opened, session.log_of("velorim")))

@@ -76,7 +76,7 @@ def drill_on_page(session):
     # now and then, on a busy machine, that reading never ended, and Orca then
     # stayed in browse mode in the answer box, whatever the page.
     name, base = "Velorim", base_name(5, language)
-    opened = drill.speech.after(lambda: open_page(session, url), [base], settle=3, timeout=90)
+    opened = drill.speech.after(lambda: open_page(session, url), [base], timeout=90)
     print("page opened:\n    " + "\n    ".join(opened))
     if not any(base in utterance for utterance in opened):
         raise Failure("Orca did not present the page: %s\n%s" % (opened, session.log_of("chromium")))
@@ -100,15 +100,16 @@ def drill_on_page(session):
     boxes = operand_boxes(application("chromium", "Chromium"), language)
     # Orca may hold the focus one Tab longer on a box while it changes from
     # browse mode to focus mode, so the learner tabs on until the units box
-    # is named, hearing every operand box on the way.
+    # is named, hearing every operand box on the way. Which box Orca names is
+    # not known beforehand, but the page moves the focus at every Tab.
     heard = []
     for _ in range(len(operand_box_names()) + 3):
-        heard += drill.speech.after(drill.key("Tab"), [], settle=0.7)
+        heard += drill.speech.after(drill.key("Tab"), [], focus_moves=True)
         if any(answer_box_name(0, language) in utterance for utterance in heard):
             break
     # The page tells of entering the box after the box's own name, as the window does.
     missing = [text for text in entering(0, language) if not any(text in utterance for utterance in heard)]
-    heard += drill.speech.after(lambda: None, missing, settle=1)
+    heard += drill.speech.after(lambda: None, missing)
     print("Tab to the units box:\n    " + "\n    ".join(heard))
     for text in operand_box_names(language) + entering(0, language):
         if not any(text in utterance for utterance in heard):
