@@ -48,10 +48,15 @@ dark_share() {
 lettering_area=$(area "$lettering_width" "$lettering_height" \
     $((image1_left + lettering_left)) $((image1_top + lettering_top)))
 
-# The window paints shortly after it maps; wait until the banner is on screen.
+# The banner's rows above its lettering.
+banner_top_rows=$(area "$image1_width" "$lettering_top" "$image1_left" "$image1_top")
+
+# The window paints shortly after it maps and is black until then, on a busy
+# machine for a few tenths of a second: wait until the banner is on screen,
+# its top rows white and its lettering dark.
 for _ in $(seq 50); do
     import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$screenshot"
-    [ "$(dark_share "$lettering_area")" -gt 0 ] && break
+    [ "$(brightness "$banner_top_rows")" -eq 255 ] && [ "$(dark_share "$lettering_area")" -gt 0 ] && break
     sleep 0.2
 done
 
@@ -59,8 +64,7 @@ done
 # above and below it are white.
 lettering=$(dark_share "$lettering_area")
 [ "$lettering" -ge 3 ] && [ "$lettering" -le 60 ] || fail "banner lettering covers $lettering% of its area"
-[ "$(brightness "$(area "$image1_width" "$lettering_top" "$image1_left" "$image1_top")")" -eq 255 ] \
-    || fail "the banner's top rows are not white"
+[ "$(brightness "$banner_top_rows")" -eq 255 ] || fail "the banner's top rows are not white"
 below_lettering=$((lettering_top + lettering_height))
 [ "$(brightness "$(area "$image1_width" $((image1_height - below_lettering)) "$image1_left" \
     $((image1_top + below_lettering)))")" -eq 255 ] || fail "the banner's bottom rows are not white"
