@@ -117,6 +117,7 @@ class WebKitBrowser {
         const { handle } = await this.session.command('POST', '/window/new', { type: 'window' });
         const page = new WebKitPage(this, handle);
         await page.bringToFront();
+        await page.untilToolbarShown();
         return page;
     }
 }
@@ -139,7 +140,6 @@ class WebKitPage {
     #url = 'about:blank';
     #closed = false;
     #mouse = { x: 0, y: 0 };
-    #chrome = null;
 
     constructor(browser, handle) {
         this.#browser = browser;
@@ -228,17 +228,33 @@ class WebKitPage {
     }
 
     async setViewport({ width, height }) {
-        // The window is as large as the page's viewport and the browser's toolbar.
-        const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
-        if (this.#chrome === null) {
-            await this.#command('POST', '/window/rect', { width, height });
-            const [innerWidth, innerHeight] = await inner();
-            this.#chrome = [width - innerWidth, height - innerHeight];
+        // The window is as large as the page's viewport and the browser's
+        // toolbar; WebKitGTK takes the window's new size after the command
+        // has returned.
+        const [toolbarWidth, toolbarHeight] = await this.evaluate(() => [outerWidth - innerWidth,
+                                                                          outerHeight - innerHeight]);
+        await this.#command('POST', '/window/rect', { width: width + toolbarWidth, height: height + toolbarHeight });
+        const deadline = Date.now() + 5000;
+        for (;;) {
+            const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
+            if (innerWidth === width && innerHeight === height)
+                return;
+            if (Date.now() > deadline)
+                throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
         }
-        await this.#command('POST', '/window/rect', { width: width + this.#chrome[0], height: height + this.#chrome[1] });
-        const [innerWidth, innerHeight] = await inner();
-        if (innerWidth !== width || innerHeight !== height)
-            throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
+    }
+
+    // A new window lays out its toolbar a moment after it opens, on a busy
+    // machine after the first commands; until then the page fills the
+    // window, and the toolbar's size would be read as none.
+    async untilToolbarShown() {
+        const deadline = Date.now() + 10000;
+        while (await this.evaluate(() => outerHeight === innerHeight)) {
+            if (Date.now() > deadline)
+                throw new Error('the browser window showed no toolbar within 10 s');
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
     }
 
     async goto(url) {
