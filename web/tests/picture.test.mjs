@@ -255,6 +255,8 @@ test('in forced colours every part keeps its shape in the text colour; screensho
     if (folder === undefined)
         return;
     mkdirSync(folder, { recursive: true });
+    // The picture as it stands once its dots have arrived.
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
     for (const [base, search, order] of [[2, '?base=2&minuend=1000&subtrahend=1', 1],
                                          [5, '?base=5&minuend=2013&subtrahend=1042', 2],
                                          [10, '?base=10&minuend=190&subtrahend=99', 1]]) {
@@ -264,7 +266,6 @@ test('in forced colours every part keeps its shape in the text colour; screensho
         for (let done = 0; done < order; ++done)
             await typeInto(page, done, String(shown.digits[done]));
         await typeInto(page, order, wrongDigit(shown, order));
-        await page.$eval('#Picture', (section) => section.scrollIntoView({ block: 'center' }));
         await page.screenshot({ path: join(folder, `picture-base-${base}.png`) });
     }
 });
