@@ -197,31 +197,47 @@ test('the picture told in every language, with its numbers', async (t) => {
 });
 
 // The widest picture: 9 dots and 10 from the left, above; 9, 9 and 1 below.
-const widest = '?base=10&minuend=190&subtrahend=99&lang=sk';
+const widest = '?base=10&minuend=190&subtrahend=99';
 const sizes = [
     ['a 320 px phone', { width: 320, height: 640, touch: true, deviceScaleFactor: 2 }],
     ['400 % zoom of a 1280 px window', { width: 320, height: 200, deviceScaleFactor: 4 }],
 ];
 
 for (const [name, options] of sizes) {
-    test(`on ${name}, the widest picture fits without a horizontal scroll`,
+    test(`on ${name}, the widest picture fits without a horizontal scroll in every language, each label in its column`,
          { skip: (options.touch && lacks('touch')) || lacks('pixelRatio') }, async (t) => {
-        const page = await drill.open(t, { ...options, search: widest });
-        const exercise = exerciseOf(await windowState(page));
-        await typeInto(page, 0, String(exercise.digits[0]));
-        await typeInto(page, 1, wrongDigit(exercise, 1));
-        assert.deepEqual((await pictureOf(page)).columns.map(({ dots }) => dots), [
-            { top: 0, 'from-left': 0, 'lent-right': 1, taken: 0, left: 0 },
-            { top: 9, 'from-left': 10, 'lent-right': 1, taken: 9, left: 9 }]);
-        const fit = await page.evaluate(() => {
-            const drawing = document.querySelector('#ColumnPicture .drawing').getBoundingClientRect();
-            // The width the page is shown in, less the scroll bar where the browser draws one (Firefox).
-            return { scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth,
-                     right: drawing.right,
-                     left: drawing.left };
-        });
-        assert.equal(fit.scroll, fit.view, 'no horizontal scroll');
-        assert.ok(fit.left >= 0 && fit.right <= fit.view, `the picture within the screen: ${JSON.stringify(fit)}`);
+        const page = await drill.open(t, { ...options, search: `${widest}&lang=sk` });
+        for (const language of ['sk', 'en', 'cs', 'hu', 'uk', 'de', 'pl']) {
+            await page.goto(new URL(`${widest}&lang=${language}`, page.url()).href);
+            await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+            const exercise = exerciseOf(await windowState(page), language);
+            await typeInto(page, 0, String(exercise.digits[0]));
+            await typeInto(page, 1, wrongDigit(exercise, 1));
+            assert.deepEqual((await pictureOf(page)).columns.map(({ dots }) => dots), [
+                { top: 0, 'from-left': 0, 'lent-right': 1, taken: 0, left: 0 },
+                { top: 9, 'from-left': 10, 'lent-right': 1, taken: 9, left: 9 }], language);
+            const fit = await page.evaluate(() => {
+                // Measured where the dots come to rest.
+                for (const animation of document.getAnimations())
+                    animation.finish();
+                const drawing = document.querySelector('#ColumnPicture .drawing').getBoundingClientRect();
+                const outside = [];
+                for (const column of document.querySelectorAll('#ColumnPicture .column')) {
+                    const edge = column.getBoundingClientRect();
+                    for (const part of column.querySelectorAll('.place, .label, svg')) {
+                        const r = part.getBoundingClientRect();
+                        if (r.left < edge.left - 0.5 || r.right > edge.right + 0.5)
+                            outside.push(part.textContent || part.parentElement.className);
+                    }
+                }
+                // The width the page is shown in, less the scroll bar where the browser draws one (Firefox).
+                return { scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth,
+                         right: drawing.right, left: drawing.left, outside };
+            });
+            assert.equal(fit.scroll, fit.view, `${language}: no horizontal scroll`);
+            assert.ok(fit.left >= 0 && fit.right <= fit.view, `${language}: the picture within the screen: ${JSON.stringify(fit)}`);
+            assert.deepEqual(fit.outside, [], `${language}: outside their column`);
+        }
     });
 }
 
