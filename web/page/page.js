@@ -267,7 +267,7 @@
             const dots = document.createElementNS(kDrawn, 'svg');
             const columns = Math.min(count, kRow), rows = Math.ceil(count / kRow);
             dots.setAttribute('viewBox', `0 0 ${columns * kStep} ${rows * kStep}`);
-            dots.style.width = `${columns * kStep / 16}rem`;
+            dots.style.setProperty('--dots', columns);
             for (let dot = 0; dot < count; ++dot) {
                 const shape = document.createElementNS(kDrawn, 'path');
                 shape.setAttribute('d', outlines[part]((dot % kRow + 0.5) * kStep, (Math.floor(dot / kRow) + 0.5) * kStep));

@@ -80,6 +80,9 @@ for (const search of links) {
     });
 }
 
+// The widest picture: 9 dots and 10 from the left, above; 9, 9 and 1 below.
+const widest = '?base=10&minuend=190&subtrahend=99';
+
 // Phones upright, tablets both ways and desktops. On touch screens the learner
 // types on the page's digit keys; where the driver cannot emulate touch, the
 // same size is tried with a mouse and the keyboard.
@@ -123,6 +126,28 @@ for (const [name, width, height, touchScreen] of screens) {
         await (touch ? tap(page, '#ShowPicture') : page.click('#ShowPicture'));
         assert.equal((await pictureOf(page)).shown, true);
         assert.deepEqual(await inView(page), { drawing: true, answerBox: true, sideways: false }, 'asked for');
+    });
+}
+
+// The widest picture, in the language with the longest lines, on every phone.
+for (const [name, width, height] of screens.filter(([, width]) => width < 768)) {
+    const touch = !lacks('touch');
+    test(`on ${name}${touch ? ' with touch' : ''}, the widest picture in view with the answer box in every language`,
+         { skip: width < kNarrowWindow && lacks('narrowWindow') }, async (t) => {
+        const page = await drill.open(t, { width, height, touch, search: `${widest}&lang=sk` });
+        for (const language of ['sk', 'en', 'cs', 'hu', 'uk', 'de', 'pl']) {
+            await page.goto(new URL(`${widest}&lang=${language}`, page.url()).href);
+            await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+            const exercise = exerciseOf(await windowState(page), language);
+            // The right units digit, then a wrong tens digit.
+            for (const [order, digit] of [[0, String(exercise.digits[0])], [1, wrongDigit(exercise, 1)]]) {
+                if (touch)
+                    await tap(page, `#DigitPad button:nth-child(${Number(digit) + 1})`);
+                else
+                    await typeInto(page, order, digit);
+            }
+            assert.deepEqual(await inView(page), { drawing: true, answerBox: true, sideways: false }, language);
+        }
     });
 }
 
@@ -196,8 +221,6 @@ test('the picture told in every language, with its numbers', async (t) => {
     }
 });
 
-// The widest picture: 9 dots and 10 from the left, above; 9, 9 and 1 below.
-const widest = '?base=10&minuend=190&subtrahend=99';
 const sizes = [
     ['a 320 px phone', { width: 320, height: 640, touch: true, deviceScaleFactor: 2 }],
     ['400 % zoom of a 1280 px window', { width: 320, height: 200, deviceScaleFactor: 4 }],
