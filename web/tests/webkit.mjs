@@ -244,17 +244,22 @@ class WebKitPage {
     }
 
     async setViewport({ width, height }) {
-        // The window is as large as the page's viewport and the browser's toolbar.
+        // The window is as large as the page's viewport and the browser's
+        // toolbar. A new window may lay its toolbar out only after its first
+        // resize, so the toolbar is measured again after each resize, until
+        // the viewport is as asked.
         const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
-        if (this.#chrome === null) {
-            await this.#command('POST', '/window/rect', { width, height });
-            const [innerWidth, innerHeight] = await inner();
-            this.#chrome = [width - innerWidth, height - innerHeight];
+        this.#chrome ??= [0, 0];
+        let [innerWidth, innerHeight] = [0, 0];
+        for (let tries = 0; tries < 3; ++tries) {
+            const outer = [width + this.#chrome[0], height + this.#chrome[1]];
+            await this.#command('POST', '/window/rect', { width: outer[0], height: outer[1] });
+            [innerWidth, innerHeight] = await inner();
+            if (innerWidth === width && innerHeight === height)
+                return;
+            this.#chrome = [outer[0] - innerWidth, outer[1] - innerHeight];
         }
-        await this.#command('POST', '/window/rect', { width: width + this.#chrome[0], height: height + this.#chrome[1] });
-        const [innerWidth, innerHeight] = await inner();
-        if (innerWidth !== width || innerHeight !== height)
-            throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
+        throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
     }
 
     async goto(url) {
