@@ -6,24 +6,77 @@
 #include "Texts.h"
 
 namespace velorim {
+namespace {
 
-ColumnPicture DrawColumn(const ExerciseState &state, int order)
+int PlaceValue(int base, int order)
+{
+    int place = 1;
+    for (int k = 0; k < order; ++k)
+        place *= base;
+    return place;
+}
+
+// The base as a subscript after a numeral, as a pupil marks the base of a number: 2013₅.
+std::string Subscript(int number)
+{
+    static constexpr const char *kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string written;
+    for (const char digit : std::to_string(number))
+        written += kDigits[digit - '0'];
+    return written;
+}
+
+// One number as its boxes show it, read by place value in base ten:
+// 2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258. Its leading zeros are not shown.
+std::string ReadByPlaceValue(const ThousandsFirst &digits, int base)
+{
+    int highest = kOrders - 1;
+    while (highest > 0 && digits.ofOrder(highest) == 0)
+        --highest;
+    std::string numeral, terms;
+    int value = 0;
+    for (int order = highest; order >= 0; --order) {
+        const int digit = digits.ofOrder(order);
+        numeral += std::to_string(digit);
+        if (order < highest)
+            terms += " + ";
+        terms += texts::PlaceValueTerm(digit, PlaceValue(base, order));
+        value += digit * PlaceValue(base, order);
+    }
+    return numeral + Subscript(base) + " = " + terms + " = " + std::to_string(value);
+}
+
+} // namespace
+
+ColumnPicture DrawColumn(const ExerciseState &state, int order, bool tried)
 {
     // Worked out here: before the first digit of an exercise the drill has not yet worked out its columns.
     ExerciseState worked = state;
     ComputeColumns(worked);
     const WorkedColumn column = WorkColumn(worked, order);
-    ColumnPicture picture{order,        column.top, column.lent.value_or(0), column.incoming.value_or(0), column.bottom,
-                          column.digit, {}};
+    ColumnPicture picture;
+    picture.base = state.Base;
+    picture.order = order;
+    picture.place = PlaceValue(state.Base, order);
+    picture.lenderPlace = column.lent ? PlaceValue(state.Base, order + 1) : 0;
+    picture.top = column.top;
+    picture.fromLeft = column.lent.value_or(0);
+    picture.lentRight = column.incoming.value_or(0);
+    picture.taken = column.bottom;
+    picture.left = column.digit;
     // Each part told only where the column has it.
     // The dots from the left come before the one lent to the right, which may be one of them.
     picture.words = texts::PictureTop(order, picture.top);
+    picture.words += ' ' + texts::PictureWorth(picture.place);
     if (picture.fromLeft > 0)
-        picture.words += ' ' + texts::PictureFromLeft(picture.fromLeft);
+        picture.words += ' ' + texts::PictureFromLeft(picture.lenderPlace, picture.place, picture.base);
     if (picture.lentRight > 0)
         picture.words += ' ' + std::string(texts::PictureLentRight());
     picture.words += ' ' + texts::PictureTaken(picture.taken);
-    picture.words += ' ' + texts::PictureLeft(picture.left, texts::HeardArithmetic(column));
+    picture.words += ' ' + (tried ? texts::PictureLeft(picture.left, texts::HeardArithmetic(column))
+                                  : std::string(texts::PictureLeftToCount()));
+    picture.numbers =
+        ReadByPlaceValue(state.Minuend, state.Base) + '\n' + ReadByPlaceValue(state.Subtrahend, state.Base);
     return picture;
 }
 
@@ -33,14 +86,17 @@ void ColumnPictureShown::Follow(Outcome::Kind kind, int order)
     case Outcome::Kind::WrongDigit:
         shown_ = true;
         order_ = order;
+        tried_ = true;
         break;
     case Outcome::Kind::RightDigit:
         shown_ = false;
         order_ = order + 1;
+        tried_ = false;
         break;
     case Outcome::Kind::FreshExercise:
         shown_ = false;
         order_ = 0;
+        tried_ = false;
         break;
     case Outcome::Kind::RejectedText:
     case Outcome::Kind::Reminder:

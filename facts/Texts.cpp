@@ -379,7 +379,7 @@ std::string LinkDigitNotInBase(int digit, int base)
     // link whose numbers hold a digit that the base has not. %1 is that digit
     // (2 to 9), %2 the largest digit of the base (1 to 8).
     // The sentence "Here is another exercise." follows it. No width limit.
-    return Fill(Tr("teacher's link, digit not in the base", "Príklad z odkazu sa nedá počítať: číslica %1 "
+    return Fill(Tr("teacher's link, digit not in the base", "Príklad z odkazu sa nedá vypočítať: číslica %1 "
                                                             "v tejto sústave nie je, sú v nej len číslice od 0 do %2."),
                 {Number(digit), Number(base - 1)});
 }
@@ -389,7 +389,7 @@ std::string_view LinkTooManyDigits()
     // TRANSLATORS: a note at the top of the web page, opened by a teacher's
     // link with a number of more than four digits.
     // The sentence "Here is another exercise." follows it. No width limit.
-    return Tr("teacher's link, too many digits", "Príklad z odkazu sa nedá počítať: číslo môže mať najviac "
+    return Tr("teacher's link, too many digits", "Príklad z odkazu sa nedá vypočítať: číslo môže mať najviac "
                                                  "štyri číslice.");
 }
 
@@ -399,7 +399,7 @@ std::string_view LinkMinuendSmaller()
     // link whose first number (the minuend) is smaller than the second (the
     // subtrahend), so that the result would be below zero.
     // The sentence "Here is another exercise." follows it. No width limit.
-    return Tr("teacher's link, minuend smaller", "Príklad z odkazu sa nedá počítať: prvé číslo je menšie ako druhé.");
+    return Tr("teacher's link, minuend smaller", "Príklad z odkazu sa nedá vypočítať: prvé číslo je menšie ako druhé.");
 }
 
 std::string_view LinkOtherExercise()
@@ -486,41 +486,57 @@ std::string PictureTop(int order, int top)
         // column as dots, also heard. %1 is the top digit of the column (the
         // minuend's); the picture draws that many dots in its upper row. Say
         // "that many dots" rather than the number with a noun, so that the
-        // sentence holds for every number. No width limit.
+        // sentence holds for every number. Write the column's ordinal in
+        // words, as it is heard. No width limit.
         Tr("picture, top, order 0", "V ráde jednotiek je hore číslica %1, toľko bodiek nakreslíme."),
         // TRANSLATORS: the first sentence under the picture of the second
         // column from the right (order 1); see the units column.
-        Tr("picture, top, order 1", "V 1. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+        Tr("picture, top, order 1", "V prvom ráde je hore číslica %1, toľko bodiek nakreslíme."),
         // TRANSLATORS: the first sentence under the picture of the third
         // column from the right (order 2); see the units column.
-        Tr("picture, top, order 2", "V 2. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+        Tr("picture, top, order 2", "V druhom ráde je hore číslica %1, toľko bodiek nakreslíme."),
         // TRANSLATORS: the first sentence under the picture of the fourth
         // column from the right (order 3); see the units column.
-        Tr("picture, top, order 3", "V 3. ráde je hore číslica %1, toľko bodiek nakreslíme."),
+        Tr("picture, top, order 3", "V treťom ráde je hore číslica %1, toľko bodiek nakreslíme."),
     };
     return Fill(Pick(tops, order), {Number(top)});
+}
+
+std::string PictureWorth(int place)
+{
+    // TRANSLATORS: the second sentence under the picture of a column as
+    // dots, also heard: what one dot of this column is worth in base ten, %1
+    // (1 in the units column; in base 5: 5, 25, 125 further left), the
+    // number that heads the column in the picture. No width limit.
+    return Fill(Tr("picture, worth", "Každá bodka v tomto ráde má hodnotu %1."), {Number(place)});
 }
 
 std::string_view PictureLentRight()
 {
     // TRANSLATORS: a sentence under the picture of a column as dots, when
     // the column on the right borrowed one from this column: one dot is drawn
-    // as lent to the right. It follows the sentence of the dots that came from
+    // as lent to the right. Name the borrow as the borrow-in line of the
+    // guidance panel does. It follows the sentence of the dots that came from
     // the left, when there are such. No width limit.
-    return Tr("picture, lent to the right", "Jednu bodku si z tohto rádu požičal rád vpravo.");
+    return Tr("picture, lent to the right", "Z nižšieho rádu sa prenáša 1: jednu bodku tohto rádu dostal nižší rád.");
 }
 
-std::string PictureFromLeft(int base)
+std::string PictureFromLeft(int lenderPlace, int place, int base)
 {
     const std::string_view pattern =
         // TRANSLATORS: a sentence under the picture of a column as dots when the
-        // column borrows: one dot of the column on the left becomes, in this
-        // column, as many dots as the base, drawn as one framed group. %1 is the
-        // base (2 to 10). Say "as many dots as" rather than the number with a
-        // noun. No width limit.
-        Tr("picture, from the left", "Rád vľavo nám požičal jednu svoju bodku "
-                                     "a tá sa tu rozmení na toľko bodiek, koľko je základ sústavy: %1.");
-    return Fill(pattern, {Number(base)});
+        // column borrows, also heard: the top has fewer dots than are taken
+        // away, so one dot of the column on the left comes here, where it is
+        // worth as many dots as the base; the picture draws that dot crossed
+        // in the column on the left and its group of dots arriving here. %1
+        // is what a dot of the column on the left is worth (25 in base 5, the
+        // tens column), %2 what a dot of this column is worth (5), %3 the
+        // base (5): "%1 is %3 times %2" is said in words. Say "as many dots
+        // as" rather than the number with a noun. No width limit.
+        Tr("picture, from the left", "Hore je bodiek menej, ako odoberáme, a tak sa sem prenesie jedna bodka "
+                                     "z vyššieho rádu. Tam má hodnotu %1, a keďže %1 je %3 krát %2, rozmení sa tu "
+                                     "na toľko bodiek, koľko je základ sústavy: %3.");
+    return Fill(pattern, {Number(lenderPlace), Number(place), Number(base)});
 }
 
 std::string PictureTaken(int bottom)
@@ -535,12 +551,62 @@ std::string PictureLeft(int digit, std::string_view heardArithmetic)
 {
     const std::string_view pattern =
         // TRANSLATORS: the last sentence under the picture of a column as dots,
-        // also heard. %1 is the right digit of the result: the dots that remain.
-        // %2 is the column's arithmetic said in words, as in the worked step
-        // ("5 plus 1 minus 3 minus 0 equals 3", the text "heard arithmetic"
-        // translated). No width limit.
+        // also heard, once the pupil has tried a digit in this column (the
+        // worked step is then on the panel). %1 is the right digit of the
+        // result: the dots that remain. %2 is the column's arithmetic said in
+        // words, as in the worked step ("5 plus 1 minus 3 minus 0 equals 3",
+        // the text "heard arithmetic" translated). No width limit.
         Tr("picture, what remains", "Spočítame bodky, ktoré zostali: to je správna číslica %1, lebo %2.");
     return Fill(pattern, {Number(digit), heardArithmetic});
+}
+
+std::string_view PictureLeftToCount()
+{
+    // TRANSLATORS: the last sentence under the picture of a column as dots,
+    // also heard, when the pupil opens the picture before trying a digit in
+    // this column: it asks the pupil to count the dots that remain and must
+    // not give the digit. No width limit.
+    return Tr("picture, what remains, before a digit", "Spočítaj bodky, ktoré zostanú: koľko ich je, taká je "
+                                                       "správna číslica.");
+}
+
+std::string_view PicturePartLabel(PicturePart part)
+{
+    switch (part) {
+    case PicturePart::Top:
+        // TRANSLATORS: a short label in the picture of a column as dots, under
+        // the dots of the top digit. Seen only. At most about 14 characters;
+        // it may wrap to two lines.
+        return Tr("picture label, top", "hore");
+    case PicturePart::FromLeft:
+        // TRANSLATORS: a short label in the picture, under the group of dots
+        // that one dot of the column on the left became here (the borrow).
+        // Seen only. At most about 14 characters a line, two lines.
+        return Tr("picture label, from the left", "z vyššieho rádu");
+    case PicturePart::LentRight:
+        // TRANSLATORS: a short label in the picture, under the one dot that
+        // a column gives to the column on its right (the borrow). Seen only.
+        // At most about 14 characters a line, two lines.
+        return Tr("picture label, lent to the right", "do nižšieho rádu");
+    case PicturePart::Taken:
+        // TRANSLATORS: a short label in the picture, under the crossed-out
+        // dots of the bottom digit. Seen only. At most about 14 characters.
+        return Tr("picture label, taken away", "odoberieme");
+    case PicturePart::Left:
+        break;
+    }
+    // TRANSLATORS: a short label in the picture, under the dots that remain,
+    // which are the right digit. Seen only. At most about 14 characters.
+    return Tr("picture label, what remains", "zostane");
+}
+
+std::string PlaceValueTerm(int digit, int place)
+{
+    // TRANSLATORS: one term of a number read by place value beside the
+    // picture, as "2·125" in "2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258": %1 is
+    // a digit, %2 what its column is worth in base ten. Write the
+    // multiplication sign that your pupils write, with no blanks.
+    return Fill(Tr("place value term", "%1·%2"), {Number(digit), Number(place)});
 }
 
 } // namespace velorim::texts

@@ -78,10 +78,17 @@ std::string_view LinkNotCopied();
 std::string_view ShowPictureName();
 std::string_view PictureName();
 std::string PictureTop(int order, int top);
+std::string PictureWorth(int place);
 std::string_view PictureLentRight();
-std::string PictureFromLeft(int base);
+std::string PictureFromLeft(int lenderPlace, int place, int base);
 std::string PictureTaken(int bottom);
 std::string PictureLeft(int digit, std::string_view heardArithmetic);
+std::string_view PictureLeftToCount();
+// The short labels on the picture's parts, in the order of PicturePart.
+enum class PicturePart { Top, FromLeft, LentRight, Taken, Left };
+std::string_view PicturePartLabel(PicturePart part);
+// One term of a number read by place value: the digit times what its column is worth.
+std::string PlaceValueTerm(int digit, int place);
 
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

@@ -41,6 +41,8 @@ class HeardAsMathematics(unittest.TestCase):
                 told += [(language, exercise.heard_wrong(order), subtractions(order)) for order in range(4)]
                 # The sentences of the column as dots, heard through its button.
                 told += [(language, exercise.picture(order)["words"], subtractions(order)) for order in range(4)]
+                # Before a digit is tried, the picture says no arithmetic at all.
+                told += [(language, exercise.picture(order, tried=False)["words"], 0) for order in range(4)]
             told.append((language, exercise.heard_new_exercise(), 1))
         cases = [(language, sentence, expected, punctuation)
                  for language, sentence, expected in told for punctuation in PUNCTUATION]

@@ -171,19 +171,48 @@ class Exercise:
             terms, context = [self.base] + terms, context + ", borrowing"
         return self.texts(context, *(terms + [self.digits[order]]))
 
-    def picture(self, order):
-        """The column of `order` as dots: how many of each part, and its sentences."""
+    def place(self, order):
+        """What one dot of the column of `order` is worth, in base ten."""
+        return self.base ** order
+
+    def picture(self, order, tried=True):
+        """The column of `order` as dots: the columns drawn, from the left, each
+        with what a dot of it is worth and its dots counted by part; and its
+        sentences, which name the right digit only once a digit of the column
+        was tried. A column that borrows is drawn with the column on its left,
+        showing the one dot that it lends."""
         lent_right = self.borrows[order - 1] if order > 0 else 0
         dots = {"top": self.a[order], "from-left": self.base * self.borrows[order], "lent-right": lent_right,
                 "taken": self.b[order], "left": self.digits[order]}
-        sentences = [self.texts("picture, top, order %d" % order, self.a[order])]
+        columns = [{"order": order, "place": self.place(order), "dots": dots}]
+        sentences = [self.texts("picture, top, order %d" % order, self.a[order]),
+                     self.texts("picture, worth", self.place(order))]
         if self.borrows[order]:
-            sentences.append(self.texts("picture, from the left", self.base))
+            nothing = dict.fromkeys(dots, 0)
+            columns.insert(0, {"order": order + 1, "place": self.place(order + 1), "dots": {**nothing, "lent-right": 1}})
+            sentences.append(self.texts("picture, from the left", self.place(order + 1), self.place(order), self.base))
         if lent_right:
             sentences.append(self.texts("picture, lent to the right"))
         sentences.append(self.texts("picture, taken away", self.b[order]))
-        sentences.append(self.texts("picture, what remains", self.digits[order], self.heard_arithmetic(order)))
-        return {"dots": dots, "words": " ".join(sentences)}
+        if tried:
+            sentences.append(self.texts("picture, what remains", self.digits[order], self.heard_arithmetic(order)))
+        else:
+            sentences.append(self.texts("picture, what remains, before a digit"))
+        return {"columns": columns, "words": " ".join(sentences), "numbers": self.numbers_by_place_value()}
+
+    def numbers_by_place_value(self):
+        """The two numbers as their boxes show them, read by place value in base ten, one a line."""
+        subscript = str.maketrans("0123456789", "₀₁₂₃₄₅₆₇₈₉")
+        product = self.texts("place value term", "%1", "%2")
+        lines = []
+        for shown in (self.minuend, self.subtrahend):
+            digits = [int(digit) for digit in shown.split(" ")]
+            places = [self.place(order) for order in reversed(range(len(digits)))]
+            terms = " + ".join(product.replace("%1", str(digit)).replace("%2", str(place))
+                               for digit, place in zip(digits, places))
+            value = sum(digit * place for digit, place in zip(digits, places))
+            lines.append("%s%s = %s = %d" % ("".join(map(str, digits)), str(self.base).translate(subscript), terms, value))
+        return lines
 
     def range_hint(self):
         """Line 4 after a rejected text."""
@@ -222,6 +251,7 @@ class Exercise:
             "workedSteps": [self.worked_step(order) for order in orders],
             "rangeHint": self.range_hint(),
             "pictures": [self.picture(order) for order in orders],
+            "picturesBeforeADigit": [self.picture(order, tried=False) for order in orders],
             "heard": {
                 "newExercise": self.heard_new_exercise(),
                 "rejected": self.heard_rejected(),

@@ -96,6 +96,28 @@ class ReferenceTest(unittest.TestCase):
                         incoming = exercise.borrows[order]
                     self.assertEqual(exercise.borrows[3], 0, "the thousands column never borrows")
 
+    def test_the_picture_draws_the_column_it_borrows_from_and_reads_the_numbers_by_place_value(self):
+        exercise = Exercise(5, "2 0 1 3", "1 0 4 2")
+        hundreds = exercise.picture(2)
+        self.assertEqual([(column["order"], column["place"]) for column in hundreds["columns"]], [(3, 125), (2, 25)])
+        self.assertEqual(hundreds["columns"][0]["dots"], {"top": 0, "from-left": 0, "lent-right": 1, "taken": 0, "left": 0})
+        self.assertEqual(hundreds["columns"][1]["dots"], {"top": 0, "from-left": 5, "lent-right": 1, "taken": 0, "left": 4})
+        # The units neither borrow nor lend: one column.
+        self.assertEqual([column["order"] for column in exercise.picture(0)["columns"]], [0])
+        self.assertEqual(hundreds["numbers"], ["2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258",
+                                               "1042₅ = 1·125 + 0·25 + 4·5 + 2·1 = 147"])
+        self.assertEqual(Exercise(10, "1 9 0", "9 9").picture(0)["numbers"],
+                         ["190₁₀ = 1·100 + 9·10 + 0·1 = 190", "99₁₀ = 9·10 + 9·1 = 99"])
+
+    def test_the_picture_before_a_digit_is_tried_gives_no_digit_and_no_arithmetic(self):
+        for language in ("sk", "en", "uk"):
+            exercise = Exercise(5, "2 0 1 3", "1 0 4 2", language)
+            for order in range(4):
+                before, after = exercise.picture(order, tried=False), exercise.picture(order)
+                self.assertEqual(before["columns"], after["columns"])
+                self.assertNotIn(exercise.heard_arithmetic(order), before["words"])
+                self.assertIn(exercise.heard_arithmetic(order), after["words"])
+
     def test_numbers_the_drill_never_shows_are_refused(self):
         for base, minuend, subtrahend in [(5, "5", "1"), (5, "0 1", "0"), (10, "1 2 3 4 5", "1"), (4, "1", "2"),
                                           (10, "1a", "1"), (10, "", "0"), (10, "1  2", "1"), (11, "1", "0")]:

@@ -24,17 +24,25 @@
 
 namespace {
 
-// What the page draws of the column's borrow: whether it shows the picture,
-// then its dots part by part, and the address of its sentences,
-// ended by a zero byte. Read by the page's script as 32-bit integers.
+// What the page draws of the column's borrow: whether it shows the picture;
+// the base, the column's order and what one of its dots is worth, and what
+// one dot of the column on its left is worth when it borrows from it (else
+// 0); its dots part by part; the address of its sentences and that of the
+// two numbers read by place value, each ended by a zero byte. Read by the
+// page's script as 32-bit integers.
 struct PagePicture {
     std::int32_t shown = 0;
+    std::int32_t base = 0;
+    std::int32_t order = 0;
+    std::int32_t place = 0;
+    std::int32_t lenderPlace = 0;
     std::int32_t top = 0;
     std::int32_t fromLeft = 0;
     std::int32_t lentRight = 0;
     std::int32_t taken = 0;
     std::int32_t left = 0;
     const char *words = nullptr;
+    const char *numbers = nullptr;
 };
 
 // The page's one drill: its exercise, view, generator and events, and the
@@ -71,8 +79,19 @@ public:
         picture_ = {};
         if (!shown_.Shown())
             return &picture_;
-        drawn_ = velorim::DrawColumn(state_, shown_.Order());
-        picture_ = {1, drawn_.top, drawn_.fromLeft, drawn_.lentRight, drawn_.taken, drawn_.left, drawn_.words.c_str()};
+        drawn_ = velorim::DrawColumn(state_, shown_.Order(), shown_.Tried());
+        picture_ = {1,
+                    drawn_.base,
+                    drawn_.order,
+                    drawn_.place,
+                    drawn_.lenderPlace,
+                    drawn_.top,
+                    drawn_.fromLeft,
+                    drawn_.lentRight,
+                    drawn_.taken,
+                    drawn_.left,
+                    drawn_.words.c_str(),
+                    drawn_.numbers.c_str()};
         return &picture_;
     }
 

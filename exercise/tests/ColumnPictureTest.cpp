@@ -28,38 +28,40 @@ struct PictureCase {
     ThousandsFirst minuend;
     ThousandsFirst subtrahend;
     int order;
+    int place, lenderPlace;
     int top, fromLeft, lentRight, taken, left;
 };
 
 class ColumnPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(ColumnPictureTest, DrawsEachPartOfTheColumn)
+TEST_P(ColumnPictureTest, DrawsEachPartOfTheColumnWithWhatADotIsWorth)
 {
     const PictureCase &c = GetParam();
     const ColumnPicture picture = DrawColumn(Worked(c.base, c.minuend, c.subtrahend), c.order);
 
+    EXPECT_EQ(picture.base, c.base);
     EXPECT_EQ(picture.order, c.order);
-    EXPECT_EQ(picture.top, c.top);
-    EXPECT_EQ(picture.fromLeft, c.fromLeft);
-    EXPECT_EQ(picture.lentRight, c.lentRight);
-    EXPECT_EQ(picture.taken, c.taken);
-    EXPECT_EQ(picture.left, c.left);
+    EXPECT_EQ(std::vector({picture.place, picture.lenderPlace}), std::vector({c.place, c.lenderPlace}));
+    EXPECT_EQ(std::vector({picture.top, picture.fromLeft, picture.lentRight, picture.taken, picture.left}),
+              std::vector({c.top, c.fromLeft, c.lentRight, c.taken, c.left}));
 }
 
 // Digits thousands first: in 2013 - 1042 (base 5) the units lend nothing, the
-// tens borrow, and the hundreds both lend to the tens and borrow.
+// tens borrow, and the hundreds both lend to the tens and borrow. A column that
+// borrows names what a dot of the column on its left is worth.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnPictureTest,
-    ::testing::Values(PictureCase{"Base5UnitsPlain", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 0, 3, 0, 0, 2, 1},
-                      PictureCase{"Base5TensBorrow", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 1, 1, 5, 0, 4, 2},
-                      PictureCase{"Base5HundredsLendAndBorrow", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 2, 0, 5, 1, 0, 4},
-                      PictureCase{"Base5ThousandsLend", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 3, 2, 0, 1, 1, 0},
-                      PictureCase{"Base2UnitsBorrow", 2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}, 0, 0, 2, 0, 1, 1},
-                      PictureCase{"Base2TensLendAndBorrow", 2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}, 1, 0, 2, 1, 0, 1},
-                      PictureCase{"Base10TensLendNoBorrow", 10, {{0, 0, 5, 0}}, {{0, 0, 2, 1}}, 1, 5, 0, 1, 2, 2},
-                      PictureCase{"Base10WidestColumn", 10, {{0, 1, 9, 0}}, {{0, 0, 9, 9}}, 1, 9, 10, 1, 9, 9},
-                      PictureCase{
-                          "Base10EqualDigitsNothingLeft", 10, {{0, 0, 0, 7}}, {{0, 0, 0, 7}}, 0, 7, 0, 0, 7, 0}),
+    ::testing::Values(
+        PictureCase{"Base5UnitsPlain", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 0, 1, 0, 3, 0, 0, 2, 1},
+        PictureCase{"Base5TensBorrow", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 1, 5, 25, 1, 5, 0, 4, 2},
+        PictureCase{"Base5HundredsLendAndBorrow", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 2, 25, 125, 0, 5, 1, 0, 4},
+        PictureCase{"Base5ThousandsLend", 5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}, 3, 125, 0, 2, 0, 1, 1, 0},
+        PictureCase{"Base2UnitsBorrow", 2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}, 0, 1, 2, 0, 2, 0, 1, 1},
+        PictureCase{"Base2TensLendAndBorrow", 2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}, 1, 2, 4, 0, 2, 1, 0, 1},
+        PictureCase{"Base8HundredsBorrow", 8, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}, 2, 64, 512, 0, 8, 1, 0, 7},
+        PictureCase{"Base10TensLendNoBorrow", 10, {{0, 0, 5, 0}}, {{0, 0, 2, 1}}, 1, 10, 0, 5, 0, 1, 2, 2},
+        PictureCase{"Base10WidestColumn", 10, {{0, 1, 9, 0}}, {{0, 0, 9, 9}}, 1, 10, 100, 9, 10, 1, 9, 9},
+        PictureCase{"Base10EqualDigitsNothingLeft", 10, {{0, 0, 0, 7}}, {{0, 0, 0, 7}}, 0, 1, 0, 7, 0, 0, 7, 0}),
     [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(ColumnPicture, IsDrawnBeforeTheDrillHasWorkedTheExercise)
@@ -98,14 +100,41 @@ TEST(ColumnPicture, TellsOnlyThePartsTheColumnHas)
 {
     const ExerciseState state = Worked(5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}});
     EXPECT_EQ(DrawColumn(state, 0).words, "V ráde jednotiek je hore číslica 3, toľko bodiek nakreslíme. "
+                                          "Každá bodka v tomto ráde má hodnotu 1. "
                                           "Dolu je číslica 2, toľko bodiek odoberieme. "
                                           "Spočítame bodky, ktoré zostali: to je správna číslica 1, "
                                           "lebo 3 mínus 2 rovná sa 1.");
     EXPECT_EQ(DrawColumn(state, 2).words,
-              "V 2. ráde je hore číslica 0, toľko bodiek nakreslíme. Rád vľavo nám požičal jednu svoju bodku "
-              "a tá sa tu rozmení na toľko bodiek, koľko je základ sústavy: 5. Jednu bodku si z tohto rádu "
-              "požičal rád vpravo. Dolu je číslica 0, toľko bodiek odoberieme. Spočítame bodky, ktoré zostali: "
-              "to je správna číslica 4, lebo 5 plus 0 mínus 0 mínus 1 rovná sa 4.");
+              "V druhom ráde je hore číslica 0, toľko bodiek nakreslíme. Každá bodka v tomto ráde má hodnotu 25. "
+              "Hore je bodiek menej, ako odoberáme, a tak sa sem prenesie jedna bodka z vyššieho rádu. Tam má "
+              "hodnotu 125, a keďže 125 je 5 krát 25, rozmení sa tu na toľko bodiek, koľko je základ sústavy: 5. "
+              "Z nižšieho rádu sa prenáša 1: jednu bodku tohto rádu dostal nižší rád. Dolu je číslica 0, toľko "
+              "bodiek odoberieme. Spočítame bodky, ktoré zostali: to je správna číslica 4, lebo 5 plus 0 mínus 0 "
+              "mínus 1 rovná sa 4.");
+}
+
+// Before a digit of the column is tried, the words ask the learner to count and give neither the digit nor the
+// arithmetic.
+TEST(ColumnPicture, BeforeADigitIsTriedInvitesCountingAndNamesNoDigit)
+{
+    const ExerciseState state = Worked(5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}});
+    const std::string words = DrawColumn(state, 1, false).words;
+    EXPECT_EQ(words.substr(words.rfind(". ") + 2),
+              "Spočítaj bodky, ktoré zostanú: koľko ich je, taká je správna číslica.");
+    EXPECT_EQ(words.find("rovná sa"), std::string::npos);
+    EXPECT_EQ(DrawColumn(state, 1, false).top, DrawColumn(state, 1).top);
+}
+
+// Each number as its boxes show it, read by place value in base ten.
+TEST(ColumnPicture, ReadsBothNumbersByPlaceValue)
+{
+    EXPECT_EQ(DrawColumn(Worked(5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}), 0).numbers,
+              "2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258\n1042₅ = 1·125 + 0·25 + 4·5 + 2·1 = 147");
+    EXPECT_EQ(DrawColumn(Worked(10, {{0, 1, 9, 0}}, {{0, 0, 0, 0}}), 0).numbers,
+              "190₁₀ = 1·100 + 9·10 + 0·1 = 190\n0₁₀ = 0·1 = 0");
+    const texts::ShownIn english("en");
+    EXPECT_EQ(DrawColumn(Worked(2, {{1, 0, 0, 0}}, {{0, 0, 1, 1}}), 0).numbers,
+              "1000₂ = 1×8 + 0×4 + 0×2 + 0×1 = 8\n11₂ = 1×2 + 1×1 = 3");
 }
 
 TEST(ColumnPicture, IsToldInTheLanguageShown)
@@ -114,10 +143,12 @@ TEST(ColumnPicture, IsToldInTheLanguageShown)
     EXPECT_EQ(
         DrawColumn(Worked(2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}), 1).words,
         "In the second column the top digit is 0, so we draw that many dots. "
-        "The column on the left lent us one of its dots, and here it breaks into as many dots as the base: 2. "
-        "The column on the right borrowed one dot from this column. "
-        "The bottom digit is 0, so we take away that many dots. "
-        "We count the dots that are left: that is the right digit, 1, because 2 plus 0 minus 0 minus 1 equals 1.");
+        "Each dot in this column is worth 2. "
+        "There are fewer dots on top than we take away, so this column borrows one dot from the column on the "
+        "left. There it is worth 4, and since 4 is 2 times 2, here it becomes as many dots as the base: 2. "
+        "The column on the right borrowed 1 from this one: one dot of this column went to the column on the "
+        "right. The bottom digit is 0, so we take away that many dots. "
+        "We count the dots that remain: that is the correct digit, 1, because 2 plus 0 minus 0 minus 1 equals 1.");
 }
 
 struct ShownStep {
@@ -126,21 +157,25 @@ struct ShownStep {
     bool toggled; // the learner's control, after the outcome
     bool shown;
     int shownOrder;
+    bool tried;
 };
 
 TEST(ColumnPictureShown, FollowsTheDrillAndTheLearnersControl)
 {
     using Kind = Outcome::Kind;
     const ShownStep steps[] = {
-        {Kind::FreshExercise, 0, false, false, 0}, {Kind::Reminder, 0, true, true, 0}, // looked at before trying
-        {Kind::RightDigit, 0, false, false, 1},                                        // the column is done
-        {Kind::WrongDigit, 1, false, true, 1},                                         // shown unasked
-        {Kind::RejectedText, 1, false, true, 1},                                       // a letter changes nothing
-        {Kind::Reminder, 1, false, true, 1},   // nor does coming back to the box
-        {Kind::WrongDigit, 1, true, false, 1}, // hidden by the learner
-        {Kind::WrongDigit, 1, false, true, 1}, // the next wrong digit shows it again
-        {Kind::RightDigit, 1, false, false, 2},    {Kind::WrongDigit, 2, false, true, 2},
-        {Kind::FreshExercise, 3, false, false, 0}, // the last digit brings a new exercise
+        {Kind::FreshExercise, 0, false, false, 0, false},
+        {Kind::Reminder, 0, true, true, 0, false},     // looked at before trying
+        {Kind::RightDigit, 0, false, false, 1, false}, // the column is done
+        {Kind::WrongDigit, 1, false, true, 1, true},   // shown unasked
+        {Kind::RejectedText, 1, false, true, 1, true}, // a letter changes nothing
+        {Kind::Reminder, 1, false, true, 1, true},     // nor does coming back to the box
+        {Kind::WrongDigit, 1, true, false, 1, true},   // hidden by the learner
+        {Kind::WrongDigit, 1, false, true, 1, true},   // the next wrong digit shows it again
+        {Kind::RightDigit, 1, false, false, 2, false},
+        {Kind::RejectedText, 2, true, true, 2, false},
+        {Kind::WrongDigit, 2, false, true, 2, true},
+        {Kind::FreshExercise, 3, false, false, 0, false}, // the last digit brings a new exercise
     };
     ColumnPictureShown picture;
     for (const ShownStep &step : steps) {
@@ -149,6 +184,7 @@ TEST(ColumnPictureShown, FollowsTheDrillAndTheLearnersControl)
             picture.Toggle();
         EXPECT_EQ(picture.Shown(), step.shown) << static_cast<int>(step.kind) << " in order " << step.order;
         EXPECT_EQ(picture.Order(), step.shownOrder) << static_cast<int>(step.kind) << " in order " << step.order;
+        EXPECT_EQ(picture.Tried(), step.tried) << static_cast<int>(step.kind) << " in order " << step.order;
     }
 }
 

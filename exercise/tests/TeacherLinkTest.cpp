@@ -71,12 +71,13 @@ TEST(ReadTeacherLink, TellsTheLearnerWhyAndThatAnotherExerciseFollows)
     };
     EXPECT_EQ(note("12", "1", "1"), "Príklad z odkazu sa nedá prečítať: odkaz má mať sústavu od 2 do 10 a dve čísla "
                                     "zapísané číslicami. Tu je iný príklad.");
-    EXPECT_EQ(note("5", "75", "1"), "Príklad z odkazu sa nedá počítať: číslica 7 v tejto sústave nie je, sú v nej len "
-                                    "číslice od 0 do 4. Tu je iný príklad.");
+    EXPECT_EQ(note("5", "75", "1"),
+              "Príklad z odkazu sa nedá vypočítať: číslica 7 v tejto sústave nie je, sú v nej len "
+              "číslice od 0 do 4. Tu je iný príklad.");
     EXPECT_EQ(note("10", "10000", "1"),
-              "Príklad z odkazu sa nedá počítať: číslo môže mať najviac štyri číslice. Tu je iný príklad.");
+              "Príklad z odkazu sa nedá vypočítať: číslo môže mať najviac štyri číslice. Tu je iný príklad.");
     EXPECT_EQ(note("10", "1", "2"),
-              "Príklad z odkazu sa nedá počítať: prvé číslo je menšie ako druhé. Tu je iný príklad.");
+              "Príklad z odkazu sa nedá vypočítať: prvé číslo je menšie ako druhé. Tu je iný príklad.");
 }
 
 TEST(TeacherLinkStart, ShowsTheAskedExerciseFirstAndDrawsTheNextOnes)

@@ -103,7 +103,7 @@ for (const [sizeName, options] of sizes) {
             // A state not reached ends the walk: the states after it would be others.
             await reach(page, options.touch === true, exercise);
             isReached(await windowState(page), exercise, await page.$eval('#ColumnPicture',
-                      (figure) => (figure.hidden ? null : figure.textContent.trim())));
+                      (figure) => (figure.hidden ? null : figure.querySelector('figcaption').textContent)));
             await t.test(stateName, async () => {
                 const { ran, violations, incomplete } = await audit(page);
                 assert.ok(ran > 50, `axe ran only ${ran} rules`);

@@ -33,7 +33,13 @@ const driverCalls = {
     // WebKitWebDriver switches windows without focusing them: no window
     // manager runs on its X server.
     activation: ['a window brought to the front with the focus', ['chromium', 'firefox']],
+    // MiniBrowser's window is never narrower than its toolbar, 447 pixels in
+    // the tests' X session.
+    narrowWindow: ['a viewport narrower than 450 pixels', ['chromium', 'firefox']],
 };
+
+// The widest viewport that needs `narrowWindow`.
+export const kNarrowWindow = 450;
 
 // Every engine's default font size, in pixels, which the tests need not set.
 const kDefaultFontSize = 16;
@@ -111,14 +117,16 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 // A browser of the tests' engine, whose own language is `language` when
-// given, and without the back-forward cache when `backForwardCache` is false.
-export async function launchEngine({ language = null, backForwardCache = true } = {}) {
+// given, without the back-forward cache when `backForwardCache` is false, and
+// set to reduce motion, as a learner's system may be, with `reducedMotion`.
+export async function launchEngine({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     if (engine === 'chromium') {
         return launchBrowser([...(language ? [`--lang=${language}`, `--accept-lang=${language},${language.split('-')[0]}`] : []),
-                              ...(backForwardCache ? [] : ['--disable-back-forward-cache'])]);
+                              ...(backForwardCache ? [] : ['--disable-back-forward-cache']),
+                              ...(reducedMotion ? ['--force-prefers-reduced-motion'] : [])]);
     }
     if (engine === 'webkit')
-        return launchWebKit({ language, backForwardCache });
+        return launchWebKit({ language, backForwardCache, reducedMotion });
     const profile = mkdtempSync(join(tmpdir(), 'velorim-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox',
@@ -132,6 +140,7 @@ export async function launchEngine({ language = null, backForwardCache = true } 
             ...(language ? { 'intl.accept_languages': `${language}, ${language.split('-')[0]}`,
                              'intl.locale.requested': language } : {}),
             ...(backForwardCache ? {} : { 'browser.sessionhistory.max_total_viewers': 0 }),
+            ...(reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {}),
         },
     });
     return {

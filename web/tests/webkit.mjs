@@ -3,7 +3,9 @@
 // WebKitGTK's MiniBrowser driven by WebKitWebDriver on an X server of its own,
 // behind the few calls of puppeteer's page and browser that the tests make.
 import { spawn } from 'node:child_process';
-import { existsSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createServer } from 'node:net';
 import { WebDriverSession, elementKey, webDriverKey } from './webdriver.mjs';
 
@@ -73,10 +75,22 @@ async function startDriver(env) {
 const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`)
     .find((path) => existsSync(path));
 
-export async function launchWebKit({ language = null, backForwardCache = true } = {}) {
+// GTK's settings of a browser that reduces motion: WebKitGTK answers
+// prefers-reduced-motion from GTK's animations setting.
+function reducedMotionSettings() {
+    const folder = mkdtempSync(join(tmpdir(), 'velorim-gtk-'));
+    mkdirSync(join(folder, 'gtk-3.0'));
+    writeFileSync(join(folder, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+    return folder;
+}
+
+export async function launchWebKit({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     const x = await startXServer();
     const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11' };
     delete env.WAYLAND_DISPLAY;
+    const settings = reducedMotion ? reducedMotionSettings() : null;
+    if (settings)
+        env.XDG_CONFIG_HOME = settings;
     if (language) {
         env.LANG = `${language.replace('-', '_')}.UTF-8`;
         env.LANGUAGE = language.replace('-', '_');
@@ -101,6 +115,8 @@ export async function launchWebKit({ language = null, backForwardCache = true } 
             await session.end().catch(() => {});
             await driver.stop();
             await x.stop();
+            if (settings)
+                rmSync(settings, { recursive: true, force: true });
         },
     };
 }

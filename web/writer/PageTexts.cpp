@@ -23,6 +23,12 @@ std::vector<PageText> PageTexts()
         {"LanguageSwitch", "", texts::LanguageSwitch()},
         {"ShowPicture", "", std::string(texts::ShowPictureName())},
         {"Picture", "aria-label", std::string(texts::PictureName())},
+        // The labels of the picture's parts, which the script writes under each part's dots.
+        {"ColumnPicture", "data-top", std::string(texts::PicturePartLabel(texts::PicturePart::Top))},
+        {"ColumnPicture", "data-from-left", std::string(texts::PicturePartLabel(texts::PicturePart::FromLeft))},
+        {"ColumnPicture", "data-lent-right", std::string(texts::PicturePartLabel(texts::PicturePart::LentRight))},
+        {"ColumnPicture", "data-taken", std::string(texts::PicturePartLabel(texts::PicturePart::Taken))},
+        {"ColumnPicture", "data-left", std::string(texts::PicturePartLabel(texts::PicturePart::Left))},
         {"CopyLink", "", std::string(texts::CopyLinkName())},
         {"CopyLink", "data-copied", std::string(texts::LinkCopied())},
         {"CopyLink", "data-not-copied", std::string(texts::LinkNotCopied())},
