@@ -22,12 +22,19 @@ source "$po/template.sh"
 # changed source touches.
 build="$root/build-catalog-check"
 fit_texts="$build/facts/po/fit_texts"
+# The test build's run of this check and the sanitizers' run beside it share
+# this build: one configures and builds it while the other waits, then finds
+# it done.
+mkdir -p "$build"
+exec 9>"$build/check.lock"
+flock 9
 if ! log=$({ cd "$root" && { [ -f "$build/CMakeCache.txt" ] || cmake --preset catalog-check; } &&
     cmake --build --preset catalog-check --parallel "${VELORIM_JOBS:-$(nproc)}"; } 2>&1); then
     echo "$log" >&2
     echo "The check's measuring program did not build; the compiler's messages are above." >&2
     exit 2
 fi
+flock --unlock 9
 
 status=0
 work=$(mktemp -d)
