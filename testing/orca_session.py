@@ -247,7 +247,12 @@ class Speech:
     QUEUED, DEQUEUED = "EVENT MANAGER: Queueing ", "EVENT MANAGER: Dequeued "
     FOCUS_GAINED = re.compile(r"Queueing object:state-changed:focused .*\] \(1,")
     PRUNED = re.compile(r"EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
-    BEGUN, ENDED = re.compile(r"^vvvvv P"), re.compile(r"^\^\^\^\^\^ P")
+    # Orca 48 frames some of its handling with "START" and "FINISHED" too.
+    BEGUN, ENDED = re.compile(r"^vvvvv (?:P|START )"), re.compile(r"^\^\^\^\^\^ (?:P|FINISHED )")
+    # The last line of Orca's start, after its greeting, from which on it
+    # takes in every event: Orca 43 (Debian 12) starts its registry, Orca 48
+    # (Debian 13) its AT-SPI main loop.
+    STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
     LIVE_HELD, LIVE_DONE = "WEB: Event to be handled as live region", "LIVE REGIONS: messages in queue: 0"
     # The window and the page tell all that a key changes while they handle
     # it, so its events reach Orca within a few hundredths of a second (22 ms
@@ -265,11 +270,13 @@ class Speech:
         self.utterances, self.queued, self.handling, self.live = [], 0, False, False
         self.focus_gained = 0
 
-    def logged(self, text):
+    def logged(self, *texts):
+        """Whether the log holds any of the texts."""
         if not os.path.exists(self.debug_log):
             return False
         with open(self.debug_log, errors="replace") as log:
-            return text in log.read()
+            whole = log.read()
+        return any(text in whole for text in texts)
 
     def said(self):
         return self.state()[0]
@@ -474,9 +481,7 @@ def start_listening(session, settings):
     start_desktop(session)
     orca = start_screen_reader(session, settings, session.debug_log)
     speech = Speech(session.debug_log)
-    # Orca logs that it starts its registry after its greeting, as the last of
-    # its start; from then on it takes in every event.
-    wait_for(lambda: speech.logged("ORCA: Starting registry"), "Orca did not finish its start", session, "orca")
+    wait_for(lambda: speech.logged(*Speech.STARTED), "Orca did not finish its start", session, "orca")
     speech.heard = len(speech.said())
     if not speech.heard:
         raise Failure("Orca said nothing after its start: " + session.log_of("orca"))
