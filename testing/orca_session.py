@@ -245,7 +245,9 @@ class Speech:
     # of a second after its event was handled, and then Orca logs how many
     # messages are left.
     QUEUED, DEQUEUED = "EVENT MANAGER: Queueing ", "EVENT MANAGER: Dequeued "
-    FOCUS_GAINED = re.compile(r"Queueing object:state-changed:focused .*\] \(1,")
+    # A control that gained the focus: Orca 43 logs its event's details as
+    # "(1,0,0)", Orca 48 as "(1, 0, 0)".
+    FOCUS_GAINED = re.compile(r"Queueing object:state-changed:focused .*\(1, ?\d+, ?\d+\)")
     PRUNED = re.compile(r"EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
     # Orca 48 frames some of its handling with "START" and "FINISHED" too.
     BEGUN, ENDED = re.compile(r"^vvvvv (?:P|START )"), re.compile(r"^\^\^\^\^\^ (?:P|FINISHED )")
