@@ -41,10 +41,11 @@ DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource 
     : state_(state), drill_{state, view, random}
 {}
 
-Outcome DrillEvents::Start(const std::optional<AskedExercise> &asked)
+Outcome DrillEvents::Start(const std::vector<AskedExercise> &asked)
 {
     const Running running(running_);
-    NewExercise(drill_, NewExerciseVariant::StartUp, asked);
+    drill_.asked.assign(asked.begin(), asked.end());
+    NewExercise(drill_, NewExerciseVariant::StartUp);
     return FreshExercise();
 }
 

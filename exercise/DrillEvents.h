@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorim {
 
@@ -22,9 +23,9 @@ public:
     DrillEvents(const DrillEvents &) = delete;
     DrillEvents &operator=(const DrillEvents &) = delete;
 
-    // The window or the page opens: the first exercise, drawn or the one a
-    // teacher's link asks for.
-    Outcome Start(const std::optional<AskedExercise> &asked = std::nullopt);
+    // The window or the page opens: the first exercise, drawn or the first of
+    // those a teacher's link asks for, which come one after another first.
+    Outcome Start(const std::vector<AskedExercise> &asked = {});
     // Another base is selected: a new exercise in it.
     Outcome BaseChange();
     // The text of the answer box of `order` changed.

@@ -62,16 +62,20 @@ void ResetAnswerBoxes(ExerciseView &view)
     }
 }
 
-void NewExercise(Drill &drill, NewExerciseVariant variant, const std::optional<AskedExercise> &asked)
+void NewExercise(Drill &drill, NewExerciseVariant variant)
 {
     drill.view.SetLine(kInstructionLine, texts::InstructionFirstHalf(0));
     drill.view.SetLine(kInstructionSecondLine, texts::InstructionSecondHalf(0));
     if (variant != NewExerciseVariant::NextExercise)
         drill.random.SeedFromClock();
+    // The teacher's exercises are in the link's base, which the learner has left.
+    if (variant == NewExerciseVariant::BaseChange)
+        drill.asked.clear();
     drill.state.Base = BaseOfItem(drill.view.ItemIndex());
-    if (asked) {
-        drill.state.Minuend = asked->minuend;
-        drill.state.Subtrahend = asked->subtrahend;
+    if (!drill.asked.empty()) {
+        drill.state.Minuend = drill.asked.front().minuend;
+        drill.state.Subtrahend = drill.asked.front().subtrahend;
+        drill.asked.pop_front();
     } else {
         GenerateExercise(drill.state, drill.random);
     }

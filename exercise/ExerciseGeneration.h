@@ -3,9 +3,6 @@
 #pragma once
 
 #include "Drill.h"
-#include "TeacherLink.h"
-
-#include <optional>
 
 namespace velorim {
 
@@ -21,8 +18,8 @@ void ShowOperands(const ExerciseState &state, ExerciseView &view);
 // Empties the answer boxes and enables the units box alone.
 void ResetAnswerBoxes(ExerciseView &view);
 
-// `asked`, a teacher's exercise at start-up, takes the place of a drawn one;
-// its base is the selected item's.
-void NewExercise(Drill &drill, NewExerciseVariant variant, const std::optional<AskedExercise> &asked = std::nullopt);
+// The next of the teacher's exercises still to come takes the place of a
+// drawn one; its base is the selected item's. A base change leaves them.
+void NewExercise(Drill &drill, NewExerciseVariant variant);
 
 } // namespace velorim

@@ -4,6 +4,8 @@
 
 #include "BaseSelection.h"
 #include "ExerciseGeneration.h"
+#include "SetTexts.h"
+#include "TeacherSet.h"
 #include "Texts.h"
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 
 namespace velorim {
 namespace {
+
+using Fault = LinkRefusal::Fault;
 
 bool AllDigits(std::string_view text)
 {
@@ -28,7 +32,7 @@ std::optional<int> BaseWritten(std::string_view text)
     return std::nullopt;
 }
 
-LinkRefusal Refused(LinkRefusal::Fault fault, std::string_view reason)
+LinkRefusal Refused(Fault fault, std::string_view reason)
 {
     return {fault, texts::Fill("%1 %2", {reason, texts::LinkOtherExercise()})};
 }
@@ -55,35 +59,140 @@ std::string ShownDigits(const ThousandsFirst &digits)
     return shown;
 }
 
+// Why two numbers of a link are no exercise of `base`, with the digit that
+// the base has not, where that is why.
+struct NumbersFault {
+    Fault fault;
+    int digit = 0;
+};
+
+std::variant<AskedExercise, NumbersFault> ReadNumbers(int base, std::string_view minuend, std::string_view subtrahend)
+{
+    if (!AllDigits(minuend) || !AllDigits(subtrahend))
+        return NumbersFault{Fault::Unreadable};
+    for (std::string_view number : {minuend, subtrahend}) {
+        for (char c : number) {
+            if (c - '0' >= base)
+                return NumbersFault{Fault::DigitNotInBase, c - '0'};
+        }
+    }
+    const std::optional<ThousandsFirst> top = FourDigits(minuend), bottom = FourDigits(subtrahend);
+    if (!top || !bottom)
+        return NumbersFault{Fault::TooManyDigits};
+    if (ValueInBase(*top, base) < ValueInBase(*bottom, base))
+        return NumbersFault{Fault::MinuendSmaller};
+    return AskedExercise{base, *top, *bottom};
+}
+
+// What is wrong with the entry at `place` of a set in `base`, in one sentence.
+std::string EntryNote(int place, const NumbersFault &wrong, int base)
+{
+    switch (wrong.fault) {
+    case Fault::Unreadable:
+        return texts::SetEntryUnreadable(place);
+    case Fault::DigitNotInBase:
+        return texts::SetEntryDigitNotInBase(place, wrong.digit, base);
+    case Fault::TooManyDigits:
+        return texts::SetEntryTooManyDigits(place);
+    case Fault::MinuendSmaller:
+        break;
+    }
+    return texts::SetEntryMinuendSmaller(place);
+}
+
+// The note's sentences joined, then what the learner gets: the good entries,
+// or a drawn exercise where none is good.
+std::string SetNote(const std::vector<std::string> &sentences, const AskedSet &read)
+{
+    std::string note;
+    for (const std::string &sentence : sentences)
+        note = note.empty() ? sentence : texts::Fill("%1 %2", {note, sentence});
+    if (read.exercises.empty())
+        return texts::Fill("%1 %2", {note, texts::LinkOtherExercise()});
+    if (!read.refused.empty())
+        return texts::Fill("%1 %2", {note, texts::SetRest()});
+    return note;
+}
+
 } // namespace
 
 std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, std::string_view minuend,
                                                          std::string_view subtrahend)
 {
-    using Fault = LinkRefusal::Fault;
-    const int lowest = kLowestBase, highest = BaseOfItem(kBaseItems - 1);
     const std::optional<int> asked = BaseWritten(base);
-    if (!asked || !AllDigits(minuend) || !AllDigits(subtrahend))
-        return Refused(Fault::Unreadable, texts::LinkUnreadable(lowest, highest));
-
-    for (std::string_view number : {minuend, subtrahend}) {
-        for (char c : number) {
-            if (c - '0' >= *asked)
-                return Refused(Fault::DigitNotInBase, texts::LinkDigitNotInBase(c - '0', *asked));
-        }
+    const std::variant<AskedExercise, NumbersFault> read =
+        asked ? ReadNumbers(*asked, minuend, subtrahend) : NumbersFault{Fault::Unreadable};
+    if (const auto *exercise = std::get_if<AskedExercise>(&read))
+        return *exercise;
+    const NumbersFault &wrong = *std::get_if<NumbersFault>(&read);
+    switch (wrong.fault) {
+    case Fault::Unreadable:
+        return Refused(wrong.fault, texts::LinkUnreadable(kLowestBase, BaseOfItem(kBaseItems - 1)));
+    case Fault::DigitNotInBase:
+        return Refused(wrong.fault, texts::LinkDigitNotInBase(wrong.digit, *asked));
+    case Fault::TooManyDigits:
+        return Refused(wrong.fault, texts::LinkTooManyDigits());
+    case Fault::MinuendSmaller:
+        break;
     }
-    const std::optional<ThousandsFirst> top = FourDigits(minuend), bottom = FourDigits(subtrahend);
-    if (!top || !bottom)
-        return Refused(Fault::TooManyDigits, texts::LinkTooManyDigits());
-    if (ValueInBase(*top, *asked) < ValueInBase(*bottom, *asked))
-        return Refused(Fault::MinuendSmaller, texts::LinkMinuendSmaller());
-    return AskedExercise{*asked, *top, *bottom};
+    return Refused(wrong.fault, texts::LinkMinuendSmaller());
 }
 
 std::string TeacherLinkQuery(const ExerciseState &state)
 {
     return "base=" + std::to_string(state.Base) + "&minuend=" + ShownDigits(state.Minuend) +
            "&subtrahend=" + ShownDigits(state.Subtrahend);
+}
+
+AskedSet ReadTeacherSet(std::string_view base, std::string_view set)
+{
+    AskedSet read;
+    const std::optional<int> asked = BaseWritten(base);
+    if (!asked) {
+        read.baseUnreadable = true;
+        read.note = SetNote({texts::SetUnreadable(kLowestBase, BaseOfItem(kBaseItems - 1))}, read);
+        return read;
+    }
+    std::vector<std::string> sentences;
+    int place = 0;
+    // Entries are split at each comma, so an empty value is one empty entry.
+    for (bool last = false; !last;) {
+        const std::size_t end = std::min(set.find(','), set.size());
+        last = end == set.size();
+        const std::string_view entry = set.substr(0, end);
+        set.remove_prefix(std::min(end + 1, set.size()));
+        if (++place > kMostSetExercises) {
+            read.cut = true;
+            break;
+        }
+        const std::size_t minus = entry.find('-');
+        const std::variant<AskedExercise, NumbersFault> numbers =
+            minus == std::string_view::npos ? NumbersFault{Fault::Unreadable}
+                                            : ReadNumbers(*asked, entry.substr(0, minus), entry.substr(minus + 1));
+        if (const auto *exercise = std::get_if<AskedExercise>(&numbers)) {
+            read.exercises.push_back(*exercise);
+            continue;
+        }
+        const NumbersFault &wrong = *std::get_if<NumbersFault>(&numbers);
+        read.refused.push_back({place, wrong.fault});
+        sentences.push_back(EntryNote(place, wrong, *asked));
+    }
+    if (read.cut)
+        sentences.insert(sentences.begin(), texts::SetCut(kMostSetExercises));
+    if (!sentences.empty())
+        read.note = SetNote(sentences, read);
+    return read;
+}
+
+std::string TeacherSetQuery(std::int32_t base, std::span<const AskedExercise> exercises)
+{
+    std::string query = "base=" + std::to_string(base) + "&set=";
+    for (const AskedExercise &exercise : exercises) {
+        if (&exercise != exercises.data())
+            query += ',';
+        query += ShownDigits(exercise.minuend) + "-" + ShownDigits(exercise.subtrahend);
+    }
+    return query;
 }
 
 } // namespace velorim

@@ -4,14 +4,16 @@
 
 #include "ExerciseState.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace velorim {
 
-// The exercise that a teacher's link sets first: ?base=B&minuend=M&subtrahend=S,
-// each number written in base B as its boxes show it.
+// An exercise that a teacher's link sets: ?base=B&minuend=M&subtrahend=S, or
+// one entry of a set, each number written in base B as its boxes show it.
 struct AskedExercise {
     std::int32_t base = 0;
     ThousandsFirst minuend;
@@ -43,5 +45,31 @@ std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, 
 // The same three values for the exercise in `state`, as a link's query:
 // "base=5&minuend=2013&subtrahend=1042", each number as its boxes show it.
 std::string TeacherLinkQuery(const ExerciseState &state);
+
+// A teacher's set, ?base=B&set=M-S,M-S,...: the exercises of its good entries
+// in the link's order, at most kMostSetExercises (TeacherSet.h), and what was
+// wrong with the others, told in one note that is empty when nothing was.
+struct AskedSet {
+    struct Refused {
+        int place; // the entry's place in the set, counted from 1
+        LinkRefusal::Fault fault;
+        friend bool operator==(const Refused &, const Refused &) = default;
+    };
+
+    std::vector<AskedExercise> exercises;
+    std::vector<Refused> refused;
+    bool baseUnreadable = false; // no base from 2 to 10, so no entry is read
+    bool cut = false;            // the entries past the most that a set holds were left out
+    std::string note;
+
+    friend bool operator==(const AskedSet &, const AskedSet &) = default;
+};
+
+// The set's two values as the address gives them.
+AskedSet ReadTeacherSet(std::string_view base, std::string_view set);
+
+// The query of a link to these exercises of `base`, in their order:
+// "base=5&set=2013-1042,4303-1244", each number as its boxes show it.
+std::string TeacherSetQuery(std::int32_t base, std::span<const AskedExercise> exercises);
 
 } // namespace velorim

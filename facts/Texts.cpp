@@ -1,35 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text passes through Tr(context, source), so that xgettext finds them
-// all, each with the comment above it that begins with TRANSLATORS. The
-// context names the text's place and role; it is the same in every language.
+// The texts of the drill, the window and the page; those of a teacher's set
+// and its worksheet are in SetTexts.cpp.
 
 #include "Texts.h"
 
 #include "BaseSelection.h"
-#include "Languages.h"
-
-#include <array>
+#include "TextPieces.h"
 
 namespace velorim::texts {
-namespace {
 
-std::string_view Tr(std::string_view context, std::string_view source)
-{
-    return Translated(context, source);
-}
-
-std::string Number(int value)
-{
-    return std::to_string(value);
-}
-
-template <std::size_t N> std::string_view Pick(const std::array<std::string_view, N> &texts, int index)
-{
-    return texts.at(static_cast<std::size_t>(index));
-}
-
-} // namespace
+using pieces::Number;
+using pieces::Pick;
+using pieces::Tr;
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {

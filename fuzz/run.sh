@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang (in build-fuzz) and runs each for a bounded
 # time, together by default 60 seconds: the drill's, a teacher's link's (seeds
-# in fuzz/link-corpus/), and the catalog reader's on the catalogs of facts/po/
-# as msgfmt compiles them. Any finding fails the
+# in fuzz/link-corpus/), a teacher's set's (seeds in fuzz/set-corpus/), and the
+# catalog reader's on the catalogs of facts/po/ as msgfmt compiles them. Any finding fails the
 # script and is saved in build-fuzz/findings/, named after its fuzzer. Further
 # arguments go to libFuzzer as they are.
 # Usage: fuzz/run.sh [seconds [libFuzzer flag...]]
@@ -14,12 +14,14 @@ ensure_packages "${FUZZ_PACKAGES[@]}"
 
 seconds="${1:-60}"
 shift $(( $# > 0 ? 1 : 0 ))
-# The catalog reader and a teacher's link are a few branches each, which
-# their fuzzers cover within seconds; the drill's logic gets the rest of the
-# time. libFuzzer takes 0 as no limit.
+# The catalog reader and a teacher's link and set are a few branches each,
+# which their fuzzers cover within seconds; the drill's logic gets the rest of
+# the time. libFuzzer takes 0 as no limit.
 catalog_seconds=$(( seconds / 6 > 0 ? seconds / 6 : 1 ))
 link_seconds=$catalog_seconds
-drill_seconds=$(( seconds - catalog_seconds - link_seconds > 0 ? seconds - catalog_seconds - link_seconds : 1 ))
+set_seconds=$catalog_seconds
+rest=$(( seconds - catalog_seconds - link_seconds - set_seconds ))
+drill_seconds=$(( rest > 0 ? rest : 1 ))
 cd "$root"
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel "${VELORIM_JOBS:-$(nproc)}"
@@ -51,4 +53,5 @@ run() {
 }
 run drill_fuzzer "$drill_seconds" "$root/fuzz/corpus" "$@"
 run link_fuzzer "$link_seconds" "$root/fuzz/link-corpus" "$@"
+run set_fuzzer "$set_seconds" "$root/fuzz/set-corpus" "$@"
 run catalog_fuzzer "$catalog_seconds" "$seeds" "$@"

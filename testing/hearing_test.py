@@ -44,6 +44,8 @@ class HeardAsMathematics(unittest.TestCase):
                 # Before a digit is tried, the picture says no arithmetic at all.
                 told += [(language, exercise.picture(order, tried=False)["words"], 0) for order in range(4)]
             told.append((language, exercise.heard_new_exercise(), 1))
+            # An exercise of a worksheet on the screen.
+            told.append((language, exercise.heard_on_sheet(1), 1))
         cases = [(language, sentence, expected, punctuation)
                  for language, sentence, expected in told for punctuation in PUNCTUATION]
         # Each hearing starts espeak-ng anew; several at once keep the test short.

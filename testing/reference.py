@@ -21,7 +21,13 @@ separated by blanks ("4 3 0 3", "1 2").
     python3 testing/reference.py --link-note "base=5&minuend=2013&subtrahend=1042" [--language en]
 
 prints the note that the page shows for a teacher's link with that query, or
-nothing when the link sets its exercise.
+nothing when the link sets its exercise; a link to a set
+("base=5&set=2013-1042,40-0") likewise, and
+
+    python3 testing/reference.py --set "base=5&set=2013-1042,75-1" [--language en]
+
+prints as JSON the exercises that such a link sets, in their order, each
+number's digits as the boxes show them, and its note.
 
     python3 testing/reference.py --text CONTEXT [--language en]
 
@@ -39,6 +45,10 @@ import po_file  # noqa: E402
 
 ORDERS = 4
 BASES = range(2, 11)
+# A teacher's set holds 1 to 20 exercises; the borrows each must need, in the
+# order of the set maker's choices.
+MOST_IN_SET = 20
+BORROW_KINDS = ["any", "at least one", "every column below the highest", "across a zero"]
 CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts", "po")
 OWN_LANGUAGE = "sk"
 
@@ -148,6 +158,31 @@ class Exercise:
         self.digits = [(top - bottom) // place % base for place in places]
         self.borrows = [int(top % (place * base) < bottom % (place * base)) for place in places]
 
+    def needs(self, kind):
+        """Whether the exercise needs the borrows of `kind`, one of BORROW_KINDS."""
+        highest = max([order for order in range(ORDERS) if self.a[order] != 0], default=0)
+        return {
+            "any": True,
+            "at least one": any(self.borrows),
+            # A minuend of one digit has no column below its highest.
+            "every column below the highest": highest > 0 and all(self.borrows[:highest]),
+            "across a zero": any(self.a[order] == 0 and self.borrows[order - 1] for order in range(1, ORDERS)),
+        }[kind]
+
+    def sheet(self):
+        """The exercise among a worksheet's answers: its result and each column's worked step."""
+        return {
+            "result": self.texts("sheet, result", self.minuend.replace(" ", ""), self.subtrahend.replace(" ", ""),
+                                 self.shown_difference()),
+            "steps": [self.texts("sheet, worked step, order %d" % order, self.worked_step(order))
+                      for order in range(ORDERS)],
+        }
+
+    def shown_difference(self):
+        """The result as a number is written, without leading zeros."""
+        digits = "".join(str(digit) for digit in reversed(self.digits)).lstrip("0")
+        return digits or "0"
+
     def borrow_in(self, order):
         """Line 3 after a digit in `order` passes the filter; order 0 leaves it empty."""
         return self.texts("borrow-in line", self.borrows[order - 1]) if order > 0 else ""
@@ -224,6 +259,10 @@ class Exercise:
         """At start-up, after a base change, and after the right thousands digit of the exercise before."""
         return self.texts("new exercise, heard", self.minuend, self.subtrahend, instruction(0, self.language))
 
+    def heard_on_sheet(self, number):
+        """An exercise of a worksheet on the screen, the `number`th of its set."""
+        return self.texts("sheet, exercise heard", number, self.minuend, self.subtrahend)
+
     def heard_rejected(self):
         return self.range_hint()
 
@@ -250,6 +289,8 @@ class Exercise:
             "borrowInLines": [self.borrow_in(order) for order in orders],
             "workedSteps": [self.worked_step(order) for order in orders],
             "rangeHint": self.range_hint(),
+            "needs": {kind: self.needs(kind) for kind in BORROW_KINDS},
+            "sheet": self.sheet(),
             "pictures": [self.picture(order) for order in orders],
             "picturesBeforeADigit": [self.picture(order, tried=False) for order in orders],
             "heard": {
@@ -262,36 +303,95 @@ class Exercise:
         }
 
 
+def _values(query):
+    values = urllib.parse.parse_qs(query.lstrip("?"), keep_blank_values=True)
+    return {name: value[0] for name, value in values.items()}
+
+
+def _base_of(text):
+    return int(text) if text in [str(b) for b in BASES] else None
+
+
+def _fault(base, minuend, subtrahend):
+    """Why two numbers of a link are no exercise of `base`, with the digit the base has not; None when they are one."""
+    if not all(re.fullmatch("[0-9]+", n, re.ASCII) for n in (minuend, subtrahend)):
+        return "unreadable", None
+    for digit in minuend + subtrahend:
+        if int(digit) >= base:
+            return "digit not in the base", int(digit)
+    if any(len(n.lstrip("0")) > ORDERS for n in (minuend, subtrahend)):
+        return "too many digits", None
+    if int(minuend, base) < int(subtrahend, base):
+        return "minuend smaller", None
+    return None
+
+
 def link_note(query, language=OWN_LANGUAGE):
     """The note of a teacher's link, from its query, or None when the link sets
     its exercise: a base of the selector, two numbers of digits alone, each
     digit below the base, at most four digits once leading zeros are dropped,
-    and the first number not below the second."""
-    values = urllib.parse.parse_qs(query.lstrip("?"), keep_blank_values=True)
-    base, minuend, subtrahend = (values.get(name, [""])[0] for name in ("base", "minuend", "subtrahend"))
+    and the first number not below the second. A link to a set: set_of."""
+    values = _values(query)
+    if "set" in values:
+        return set_of(query, language)["note"]
+    base = _base_of(values.get("base", ""))
     texts = Texts.of(language)
+    fault = _fault(base, values.get("minuend", ""), values.get("subtrahend", "")) if base else ("unreadable", None)
+    if fault is None:
+        return None
+    kind, digit = fault
+    reason = {
+        "unreadable": lambda: texts("teacher's link, unreadable", BASES[0], BASES[-1]),
+        "digit not in the base": lambda: texts("teacher's link, digit not in the base", digit, base - 1),
+        "too many digits": lambda: texts("teacher's link, too many digits"),
+        "minuend smaller": lambda: texts("teacher's link, minuend smaller"),
+    }[kind]()
+    return "%s %s" % (reason, texts("teacher's link, instead"))
 
-    def note(reason):
-        return "%s %s" % (reason, texts("teacher's link, instead"))
 
-    numbers = (minuend, subtrahend)
-    if base not in [str(b) for b in BASES] or not all(re.fullmatch("[0-9]+", n, re.ASCII) for n in numbers):
-        return note(texts("teacher's link, unreadable", BASES[0], BASES[-1]))
-    base = int(base)
-    for digit in minuend + subtrahend:
-        if int(digit) >= base:
-            return note(texts("teacher's link, digit not in the base", digit, base - 1))
-    if any(len(n.lstrip("0")) > ORDERS for n in numbers):
-        return note(texts("teacher's link, too many digits"))
-    if int(minuend, base) < int(subtrahend, base):
-        return note(texts("teacher's link, minuend smaller"))
-    return None
+def _shown(number):
+    """A number's digits as its boxes show them: "0040" as "4 0"."""
+    return " ".join(number.lstrip("0") or "0")
+
+
+def set_of(query, language=OWN_LANGUAGE):
+    """What a link to a teacher's set sets: the entries that are exercises of
+    its base, each two numbers joined by a minus sign, among the first
+    MOST_IN_SET entries that commas part, and its note, None when nothing is
+    wrong: a sentence for each entry left out, then what the learner gets."""
+    values = _values(query)
+    texts = Texts.of(language)
+    base = _base_of(values.get("base", ""))
+    if base is None:
+        return {"base": None, "exercises": [], "note": "%s %s" % (
+            texts("teacher's set, unreadable", BASES[0], BASES[-1]), texts("teacher's link, instead"))}
+    entries = values.get("set", "").split(",")
+    sentences = [texts("teacher's set, too long", MOST_IN_SET)] if len(entries) > MOST_IN_SET else []
+    exercises, left_out = [], False
+    for place, entry in enumerate(entries[:MOST_IN_SET], 1):
+        numbers = entry.split("-")
+        fault = _fault(base, *numbers) if len(numbers) == 2 else ("unreadable", None)
+        if fault is None:
+            exercises.append([_shown(numbers[0]), _shown(numbers[1])])
+            continue
+        left_out = True
+        kind, digit = fault
+        sentences.append(texts("teacher's set, digit not in the base", place, digit, base - 1)
+                         if kind == "digit not in the base" else
+                         texts({"unreadable": "teacher's set, exercise unreadable"}.get(kind, "teacher's set, " + kind),
+                               place))
+    if not exercises:
+        sentences.append(texts("teacher's link, instead"))
+    elif left_out:
+        sentences.append(texts("teacher's set, the rest"))
+    return {"base": base, "exercises": exercises, "note": " ".join(sentences) or None}
 
 
 def main(arguments):
     parser = argparse.ArgumentParser(description="The drill's outcomes and texts for one exercise.")
     parser.add_argument("--json", action="store_true", help="print them as JSON")
     parser.add_argument("--link-note", metavar="QUERY", help="print the note of a teacher's link instead")
+    parser.add_argument("--set", metavar="QUERY", help="print what a link to a teacher's set sets instead, as JSON")
     parser.add_argument("--text", metavar="CONTEXT", help="print the catalog's text of this context instead")
     parser.add_argument("base", type=int, nargs="?")
     parser.add_argument("minuend", nargs="?", help='its digits as the boxes show them, e.g. "4 3 0 3"')
@@ -301,11 +401,15 @@ def main(arguments):
     if options.link_note is not None:
         print(link_note(options.link_note, options.language) or "")
         return
+    if options.set is not None:
+        json.dump(set_of(options.set, options.language), sys.stdout, ensure_ascii=False)
+        print()
+        return
     if options.text is not None:
         print(Texts.of(options.language)(options.text))
         return
     if not options.json or options.subtrahend is None:
-        parser.error("--json with a base and two numbers, --link-note or --text")
+        parser.error("--json with a base and two numbers, --link-note, --set or --text")
     try:
         exercise = Exercise(options.base, options.minuend, options.subtrahend, options.language)
     except NotAnExercise as problem:

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import unittest
 
-from reference import Exercise, NotAnExercise, instruction
+from reference import BORROW_KINDS, Exercise, NotAnExercise, instruction, set_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -124,6 +124,39 @@ class ReferenceTest(unittest.TestCase):
             with self.subTest(base=base, minuend=minuend, subtrahend=subtrahend):
                 with self.assertRaises(NotAnExercise):
                     Exercise(base, minuend, subtrahend)
+
+    def test_which_borrows_an_exercise_needs(self):
+        # In the order of BORROW_KINDS: any, at least one, every column below the
+        # minuend's highest digit, across a zero.
+        for base, minuend, subtrahend, needs in [
+                (10, "9 8 7 6", "1 2 3 4", [True, False, False, False]),
+                (10, "4 0 0 3", "1 2 3 4", [True, True, True, True]),
+                (10, "5 2 3 1", "2 8 9 4", [True, True, True, False]),
+                (10, "7", "3", [True, False, False, False]),
+                (10, "4 3 0", "5", [True, True, False, False]),
+                (5, "2 0 1 3", "1 0 4 2", [True, True, False, True]),
+                (2, "1 0 0 0", "1", [True, True, True, True])]:
+            with self.subTest(base=base, minuend=minuend, subtrahend=subtrahend):
+                exercise = Exercise(base, minuend, subtrahend)
+                self.assertEqual([exercise.needs(kind) for kind in BORROW_KINDS], needs)
+
+    def test_a_set_link_sets_its_good_entries_and_names_the_others(self):
+        self.assertEqual(set_of("?base=5&set=2013-1042,0040-0"),
+                         {"base": 5, "exercises": [["2 0 1 3", "1 0 4 2"], ["4 0", "0"]], "note": None})
+        self.assertEqual(set_of("base=5&set=75-1,1-2,1-1")["note"],
+                         "Príklad 1 zo sady sa nedá vypočítať: číslica 7 v tejto sústave nie je, sú v nej len číslice "
+                         "od 0 do 4. Príklad 2 zo sady sa nedá vypočítať: prvé číslo je menšie ako druhé. Ostatné "
+                         "príklady sady sú tu.")
+        too_long = set_of("base=2&set=" + ",".join(["1-1"] * 21), "en")
+        self.assertEqual(len(too_long["exercises"]), 20)
+        self.assertEqual(too_long["note"], "A set may have at most 20 exercises; the others are left out.")
+        self.assertEqual(set_of("base=12&set=1-1")["exercises"], [])
+
+    def test_the_answers_of_a_worksheet(self):
+        self.assertEqual(Exercise(5, "2 0 1 3", "1 0 4 2", "en").sheet(), {
+            "result": "2013 − 1042 = 421",
+            "steps": ["Units column: In base 5: 3-2=1.", "Second column: In base 5: 5+1-4-0=2.",
+                      "Third column: In base 5: 5+0-0-1=4.", "Fourth column: In base 5: 2-1-1=0."]})
 
     def test_command_line_gives_the_same_as_json(self):
         run = subprocess.run([sys.executable, os.path.join(HERE, "reference.py"), "--json", "5", "2 0 1 3",

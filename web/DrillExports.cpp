@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -122,19 +123,19 @@ std::optional<std::string> LinkValue(int which)
 
 // The exercise of a teacher's link, when the address names a number. A link
 // that sets none shows its note, and a drawn exercise follows.
-std::optional<velorim::AskedExercise> AskedByLink()
+std::vector<velorim::AskedExercise> AskedByLink()
 {
     const std::optional<std::string> minuend = LinkValue(1), subtrahend = LinkValue(2);
     if (!minuend && !subtrahend)
-        return std::nullopt;
+        return {};
     const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read =
         velorim::ReadTeacherLink(LinkValue(0).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
     // get_if, not get: the module has no exceptions, and std::get's would bring their machinery along.
     if (const auto *asked = std::get_if<velorim::AskedExercise>(&read))
-        return *asked;
+        return {*asked};
     const std::string &note = std::get_if<velorim::LinkRefusal>(&read)->note;
     PageShowLinkNote(note.data(), note.size());
-    return std::nullopt;
+    return {};
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(TeacherLinkStart, ShowsTheAskedExerciseFirstAndDrawsTheNextOnes)
     DrillHarness drill(FakeView::Reports::Immediately, random);
     drill.view.itemIndex = 3;
 
-    drill.outcomes.push_back(drill.events.Start(AskedExercise{5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}}));
+    drill.outcomes.push_back(drill.events.Start({AskedExercise{5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}}}));
 
     EXPECT_EQ(drill.state.Minuend, (ThousandsFirst{{2, 0, 1, 3}}));
     EXPECT_EQ(drill.state.Subtrahend, (ThousandsFirst{{1, 0, 4, 2}}));

@@ -79,8 +79,8 @@ def check(fit_texts, template_path, path):
 
 def template_problems(template_path):
     """Texts of the program that tell translators nothing of themselves."""
-    return ["facts/Texts.cpp: %s has no comment for translators: add one that begins with TRANSLATORS above "
-            "its Tr()." % entry.describe()
+    return ["%s: %s has no comment for translators: add one that begins with TRANSLATORS above "
+            "its Tr()." % (entry.places[0].split(":")[0], entry.describe())
             for entry in po_file.read(template_path) if entry.source and not entry.comments]
 
 

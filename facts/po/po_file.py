@@ -3,9 +3,9 @@
 """Reads gettext PO files with the standard library alone, for the
 translators' check and for the tests' reference: each entry's context, its
 Slovak text (msgid), its translation, its flags ("fuzzy", ...), its comments
-for translators (#.), the Slovak text it was translated from where that has
-changed since (#| msgid), whether it is obsolete (#~), and the line it starts
-on.
+for translators (#.), where the code has it (#:), the Slovak text it was
+translated from where that has changed since (#| msgid), whether it is
+obsolete (#~), and the line it starts on.
 """
 import ast
 
@@ -20,6 +20,7 @@ class Entry:
         self.previous_source = None
         self.obsolete = False
         self.comments = []  # the comments for translators (#.)
+        self.places = []  # where the code has it (#:), as "facts/Texts.cpp:41"
 
     @property
     def finished(self):
@@ -59,6 +60,8 @@ def read(path):
                 entry.flags.update(flag.strip() for flag in line[2:].split(","))
             elif line.startswith("#."):
                 entry.comments.append(line[2:].strip())
+            elif line.startswith("#:"):
+                entry.places += line[2:].split()
             elif line.startswith("#"):
                 continue
             elif previous:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the catalogs' template, velorim.pot, from the texts in facts/Texts.cpp
-# and merges it into every catalog of LINGUAS, for translators to complete. A
+# and facts/SetTexts.cpp and merges it into every catalog of LINGUAS, for
+# translators to complete. A
 # text that changed in Slovak comes back fuzzy, with its earlier Slovak text
 # (#| msgid) beside it; until a translator checks it, the program shows it in
 # Slovak. facts/po/check.sh then names every such entry.

@@ -14,18 +14,22 @@ import po_file  # noqa: E402
 TEMPLATE = '''msgid ""
 msgstr ""
 
+#: facts/Texts.cpp:86
 msgctxt "range hint"
 msgid "Výsledkom je číslica od 0 do %1."
 msgstr ""
 
+#: facts/Texts.cpp:301
 msgctxt "rule name"
 msgid "Čiara pod menšiteľom"
 msgstr ""
 
+#: facts/Texts.cpp:474
 msgctxt "language name"
 msgid "Slovenčina"
 msgstr ""
 
+#: facts/SetTexts.cpp:226
 msgctxt "credits"
 msgid "Autori"
 msgstr ""
@@ -77,7 +81,7 @@ class TemplateProblems(unittest.TestCase):
         problems = check.template_problems(template)
         self.assertEqual([problem.split(" has no")[0] for problem in problems],
                          ['facts/Texts.cpp: "Výsledkom je číslica od 0 do %1." (range hint)',
-                          'facts/Texts.cpp: "Slovenčina" (language name)', 'facts/Texts.cpp: "Autori" (credits)'])
+                          'facts/Texts.cpp: "Slovenčina" (language name)', 'facts/SetTexts.cpp: "Autori" (credits)'])
 
 
 class EntryProblems(unittest.TestCase):
