@@ -263,6 +263,11 @@ class Speech:
     # been idle, its log unchanged, for this long: an event that comes shows in
     # the log at once, long before anything is said for it.
     QUIET = 0.3
+    # Orca 43 now and then logs an event as queued and never takes it out (it
+    # is lost between the two, under load); one it holds is taken out within
+    # milliseconds of the last line it logged. So once the log has been
+    # unchanged this long with nothing in hand, the queue is taken as empty.
+    LOST = 1.0
 
     def __init__(self, debug_log):
         self.debug_log = debug_log
@@ -284,8 +289,9 @@ class Speech:
         return self.state()[0]
 
     def state(self):
-        """All said so far, whether Orca is idle (its queue empty, no event,
-        key or live region message in hand), and how much it has logged."""
+        """All said so far, whether Orca has an event, key or live region
+        message in hand, how many events it counts as queued, and how much it
+        has logged."""
         if os.path.exists(self.debug_log):
             with open(self.debug_log, "rb") as log:
                 log.seek(self.read)
@@ -297,8 +303,8 @@ class Speech:
         # Orca writes out the line that begins its handling of an event before
         # that line's end.
         begun = bool(self.BEGUN.match(self.rest.decode(errors="replace")))
-        idle = self.queued == 0 and not self.handling and not begun and not self.live
-        return list(self.utterances), idle, self.read
+        in_hand = self.handling or begun or self.live
+        return list(self.utterances), in_hand, self.queued, self.read
 
     def take(self, line):
         match = self.UTTERANCE.search(line)
@@ -331,12 +337,17 @@ class Speech:
         focus_gained = self.focus_gained
         action()
         deadline = time.monotonic() + timeout
-        length, quiet_since = -1, time.monotonic()
+        length, changed, quiet_since = -1, time.monotonic(), time.monotonic()
         while True:
-            said, idle, grown = self.state()
+            said, in_hand, queued, grown = self.state()
             new = said[self.heard:]
-            if grown != length or not idle:
-                length, quiet_since = grown, time.monotonic()
+            now = time.monotonic()
+            if grown != length:
+                length, changed = grown, now
+            if queued > 0 and not in_hand and now - changed >= self.LOST:
+                self.queued = queued = 0
+            if changed == now or in_hand or queued > 0:
+                quiet_since = now
             heard_all = all(any(text in utterance for utterance in new) for text in expected) \
                 and (not focus_moves or self.focus_gained > focus_gained)
             if heard_all and time.monotonic() - quiet_since >= quiet:

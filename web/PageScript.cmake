@@ -1,12 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes the page's script INPUT to OUTPUT as the browser gets it (see
-# StripScript.cmake), with the WebAssembly module MODULE in its place,
-# @MODULE@, as base64.
+# Writes the page's script to OUTPUT as the browser gets it: its parts
+# (PageParts.cmake) joined in their order into one classic script, each
+# without its comments (see StripScript.cmake), with the WebAssembly module
+# MODULE in its place, @MODULE@, as base64.
+#
+# A classic script, deferred, rather than a module: the browser compiles it
+# while it arrives and has no module to link, so it starts sooner. The parts'
+# names stay in one block, and it keeps a module's strict rules.
 
 cmake_policy(SET CMP0053 NEW)
+include("${CMAKE_CURRENT_LIST_DIR}/PageParts.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/StripScript.cmake")
-file(READ "${INPUT}" script)
+page_parts(parts)
+set(script "'use strict';\n{\n")
+foreach(part IN LISTS parts)
+    file(READ "${part}" text)
+    string(APPEND script "${text}\n")
+endforeach()
+string(APPEND script "}\n")
 strip_script(script)
 
 # Three bytes (six hexadecimal digits) at a time become four characters.
