@@ -9,6 +9,8 @@ namespace velorim {
 // first twenty.
 inline constexpr int kFewestSetExercises = 1;
 inline constexpr int kMostSetExercises = 20;
+// What the page's control that makes a set offers first: half a page.
+inline constexpr int kSetExercisesAtFirst = 10;
 
 // The borrows that every exercise of a set needs, as a teacher chooses them.
 enum class BorrowKind {

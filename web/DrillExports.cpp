@@ -10,9 +10,8 @@
 #include "ColumnPicture.h"
 #include "DrillEvents.h"
 #include "Languages.h"
-#include "PageImports.h"
+#include "PageLink.h"
 #include "PageView.h"
-#include "TeacherLink.h"
 
 #include <emscripten.h>
 
@@ -20,8 +19,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace {
 
@@ -110,34 +107,6 @@ private:
 // Made as the module starts, before the page's first call.
 PageDrill Drill;
 
-// One value of a teacher's link, as the address gives it; none when it has none.
-std::optional<std::string> LinkValue(int which)
-{
-    const int size = PageLinkValueSize(which);
-    if (size < 0)
-        return std::nullopt;
-    std::string value(static_cast<std::size_t>(size), '\0');
-    PageCopyLinkValue(which, value.data(), value.size());
-    return value;
-}
-
-// The exercise of a teacher's link, when the address names a number. A link
-// that sets none shows its note, and a drawn exercise follows.
-std::vector<velorim::AskedExercise> AskedByLink()
-{
-    const std::optional<std::string> minuend = LinkValue(1), subtrahend = LinkValue(2);
-    if (!minuend && !subtrahend)
-        return {};
-    const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read =
-        velorim::ReadTeacherLink(LinkValue(0).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
-    // get_if, not get: the module has no exceptions, and std::get's would bring their machinery along.
-    if (const auto *asked = std::get_if<velorim::AskedExercise>(&read))
-        return {*asked};
-    const std::string &note = std::get_if<velorim::LinkRefusal>(&read)->note;
-    PageShowLinkNote(note.data(), note.size());
-    return {};
-}
-
 } // namespace
 
 extern "C" {
@@ -148,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE const char *Start()
     const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
     if (!catalogs.empty())
         velorim::texts::SetLanguage(catalogs.front().Language());
-    return Drill.Told(Drill.Events().Start(AskedByLink()));
+    return Drill.Told(Drill.Events().Start(velorim::page::AskedByLink()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *BaseChange()

@@ -30,11 +30,12 @@ VELORIM_PAGE_IMPORT("copyLanguage") void PageCopyLanguage(char *buffer, std::siz
 VELORIM_PAGE_IMPORT("catalogSize") std::size_t PageCatalogSize();
 VELORIM_PAGE_IMPORT("copyCatalog") void PageCopyCatalog(std::uint8_t *buffer, std::size_t capacity);
 
-// The values of a teacher's link: which is 0 for ?base=, 1 for ?minuend= and 2
-// for ?subtrahend=; the size is -1 when the address has none.
+// The values of a teacher's link: which is 0 for ?base=, 1 for ?minuend=, 2
+// for ?subtrahend= and 3 for ?set= (LinkValueName, PageLink.h); the size is
+// -1 when the address has none.
 VELORIM_PAGE_IMPORT("linkValueSize") int PageLinkValueSize(int which);
 VELORIM_PAGE_IMPORT("copyLinkValue") void PageCopyLinkValue(int which, char *buffer, std::size_t capacity);
-// Shows the note on a teacher's link that sets no exercise.
+// Shows the note on a teacher's link that sets no exercise, or not all of its set.
 VELORIM_PAGE_IMPORT("showLinkNote") void PageShowLinkNote(const char *text, std::size_t size);
 
 } // extern "C"

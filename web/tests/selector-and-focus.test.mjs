@@ -82,17 +82,17 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
     assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
 });
 
-test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch, the picture\'s button and the teacher\'s link',
+test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch, the picture\'s button, the set maker and the teacher\'s link',
      async (t) => {
     const page = await drill.open(t);
     const forward = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit12', 'Memo1',
-                     'LanguageSwitch', 'ShowPicture', 'CopyLink', 'item 3', 'Edit1'];
+                     'LanguageSwitch', 'ShowPicture', 'SetMakerSwitch', 'CopyLink', 'item 3', 'Edit1'];
     for (const stop of forward) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
     await page.keyboard.down('Shift');
-    for (const stop of ['item 3', 'CopyLink', 'ShowPicture', 'LanguageSwitch', 'Memo1', 'Edit12', 'Edit8']) {
+    for (const stop of ['item 3', 'CopyLink', 'SetMakerSwitch', 'ShowPicture', 'LanguageSwitch', 'Memo1', 'Edit12', 'Edit8']) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
@@ -101,7 +101,7 @@ test('Tab and Shift+Tab go round the selected base, the boxes that take input, t
     await page.focus('#LanguageSwitch');
     await page.keyboard.press('Enter');
     const languages = await page.$$eval('#Languages a', (links) => links.map((link) => `language ${link.lang}`));
-    for (const stop of [...languages, 'ShowPicture', 'CopyLink', 'item 3']) {
+    for (const stop of [...languages, 'ShowPicture', 'SetMakerSwitch', 'CopyLink', 'item 3']) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }

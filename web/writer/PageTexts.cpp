@@ -4,6 +4,8 @@
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
+#include "SetTexts.h"
+#include "TeacherSet.h"
 #include "Texts.h"
 
 namespace velorim::page {
@@ -29,12 +31,29 @@ std::vector<PageText> PageTexts()
         {"ColumnPicture", "data-lent-right", std::string(texts::PicturePartLabel(texts::PicturePart::LentRight))},
         {"ColumnPicture", "data-taken", std::string(texts::PicturePartLabel(texts::PicturePart::Taken))},
         {"ColumnPicture", "data-left", std::string(texts::PicturePartLabel(texts::PicturePart::Left))},
+        {"SetMakerSwitch", "", std::string(texts::SetMakerName())},
+        {"SetBaseLabel", "", std::string(texts::SelectorCaption())},
+        {"SetCountLabel", "", texts::SetCountLabel(kFewestSetExercises, kMostSetExercises)},
+        {"SetCountHint", "", texts::SetCountHint(kFewestSetExercises, kMostSetExercises)},
+        {"SetBorrowsLabel", "", std::string(texts::SetBorrowsLabel())},
+        {"MakeSet", "", std::string(texts::MakeSetName())},
+        {"MakeSet", "data-copied", std::string(texts::SetLinkCopied())},
+        {"MakeSet", "data-not-copied", std::string(texts::LinkNotCopied())},
+        {"WorksheetLink", "", std::string(texts::WorksheetLinkName())},
+        {"Print", "", std::string(texts::PrintName())},
+        {"SheetLinkLine", "", std::string(texts::SheetLinkLine())},
+        {"SheetAnswers", "", std::string(texts::SheetAnswersHeading())},
         {"CopyLink", "", std::string(texts::CopyLinkName())},
         {"CopyLink", "data-copied", std::string(texts::LinkCopied())},
         {"CopyLink", "data-not-copied", std::string(texts::LinkNotCopied())},
     };
-    for (int item = 0; item < kBaseItems; ++item)
+    for (int item = 0; item < kBaseItems; ++item) {
         texts.push_back({"RadioGroup1Item" + std::to_string(item), "", std::string(texts::BaseName(item))});
+        texts.push_back({"SetBase" + std::to_string(BaseOfItem(item)), "", std::string(texts::BaseName(item))});
+    }
+    for (int kind = 0; kind < kBorrowKinds; ++kind)
+        texts.push_back({"SetBorrows" + std::to_string(kind), "",
+                         std::string(texts::SetBorrowsName(static_cast<BorrowKind>(kind)))});
     for (int box = kFirstBox; box <= kLastBox; ++box)
         texts.push_back({"Edit" + std::to_string(box), "aria-label", texts::BoxName(RowOfBox(box), OrderOfBox(box))});
     return texts;

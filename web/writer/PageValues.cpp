@@ -8,6 +8,7 @@
 #include "GuidanceLines.h"
 #include "Languages.h"
 #include "StartingState.h"
+#include "TeacherSet.h"
 #include "Texts.h"
 
 #include <array>
@@ -107,8 +108,16 @@ Values PageValues(std::string_view shownLanguage)
     for (int item = 0; item < kBaseItems; ++item) {
         values.lists["baseItems"].push_back({{"item", std::to_string(item)},
                                              {"base", std::to_string(BaseOfItem(item))},
-                                             {"checked", item == kStartUpItem ? " checked" : ""}});
+                                             {"checked", item == kStartUpItem ? " checked" : ""},
+                                             {"selected", item == kStartUpItem ? " selected" : ""}});
     }
+    // The set maker's choices, the first of them chosen.
+    values.fields["fewestInSet"] = std::to_string(kFewestSetExercises);
+    values.fields["mostInSet"] = std::to_string(kMostSetExercises);
+    values.fields["setAtFirst"] = std::to_string(kSetExercisesAtFirst);
+    for (int kind = 0; kind < kBorrowKinds; ++kind)
+        values.lists["borrowKinds"].push_back(
+            {{"kind", std::to_string(kind)}, {"checked", kind == 0 ? " checked" : ""}});
     // A key for every digit of the largest base.
     for (int digit = 0; digit < BaseOfItem(kBaseItems - 1); ++digit)
         values.lists["digitKeys"].push_back({{"digit", std::to_string(digit)}});

@@ -3,7 +3,8 @@
 // The page's style sheet: its template filled with the numbers that no custom
 // property can carry, followed by the window's places and character heights
 // from its layout table as custom properties, which the style sheet arranges
-// the window's controls with, so that the page keeps no copy of them.
+// the window's controls with, so that the page keeps no copy of them, and
+// the worksheet's sizes on paper.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
@@ -12,6 +13,7 @@
 #include "LayoutTable.h"
 #include "PageScale.h"
 #include "PageWriter.h"
+#include "SheetLayout.h"
 #include "Template.h"
 
 #include <cmath>
@@ -76,6 +78,14 @@ void PrintPlaces()
     PrintPlace("#Languages", kLanguageSwitch);
 }
 
+// The worksheet's sizes on paper.
+void PrintSheet()
+{
+    using namespace velorim::sheet;
+    std::printf("#Sheet { --sheet-box: %dmm; --sheet-borrow-room: %dmm; --sheet-per-row: %d; --sheet-gap: %dmm; }\n",
+                kBoxMm, kBorrowRoomMm, kExercisesPerRow, kGapMm);
+}
+
 } // namespace
 
 void WriteStyleSheet(std::string_view styleTemplate)
@@ -87,8 +97,11 @@ void WriteStyleSheet(std::string_view styleTemplate)
     values.fields["windowFits"] = std::to_string(static_cast<int>(std::ceil(windowFits))) + "em";
     values.fields["headingFamily"] = faces::kHeadingSerif.family;
     values.fields["sansFamily"] = faces::kWindowSans.family;
+    // A page's margin is no custom property's to give.
+    values.fields["sheetMargin"] = std::to_string(sheet::kPageMarginMm) + "mm";
     std::fputs(Fill(styleTemplate, values).c_str(), stdout);
     PrintPlaces();
+    PrintSheet();
 }
 
 } // namespace velorim::page

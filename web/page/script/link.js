@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A teacher's link, ?base=B&minuend=M&subtrahend=S, which the drill reads and
-// judges, and the link to the exercise on the screen that the page copies.
+// A teacher's link, ?base=B&minuend=M&subtrahend=S or a set, ?base=B&set=…,
+// which the drill reads and judges, and the link to the exercise on the
+// screen that the page copies.
 const asked = new URLSearchParams(location.search);
-const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend'][which]);
+const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend', 'set'][which]);
 const linkNote = document.getElementById('LinkNote');
 const copyLink = document.getElementById('CopyLink');
 const linkShown = document.getElementById('LinkShown');
@@ -31,6 +32,13 @@ function selectAskedBase() {
         askedItem.checked = true;
 }
 
+// This page's address with a link's `query`, in the page's language.
+function pageAddress(query) {
+    const address = new URL(location.pathname, location.href);
+    address.search = `${query}&lang=${document.documentElement.lang}`;
+    return address;
+}
+
 // The shown link is the exercise's at the click: the learner's next step
 // may bring another exercise, so it goes away with it.
 function hideLink() {
@@ -43,8 +51,7 @@ function hideLink() {
 // with a word of whether it was copied, which is also heard.
 function listenToCopyLink() {
     copyLink.addEventListener('click', async () => {
-        const address = new URL(location.pathname, location.href);
-        address.search = `${told(drill.ExerciseLink())}&lang=${document.documentElement.lang}`;
+        const address = pageAddress(told(drill.ExerciseLink()));
         let copied = false;
         try {
             await navigator.clipboard.writeText(address.href);

@@ -38,14 +38,18 @@ if (shownLanguage !== document.documentElement.lang) {
 } else {
     startDrill({ ...viewImports, ...linkImports });
     startExercise();
-    keepPanelAtTop();
-    listenToAnswerBoxes();
-    listenToDrops();
-    listenToDigitPad();
-    listenToBaseItems();
-    listenToPictureButton();
-    listenToCopyLink();
-    listenToKeys();
+    // A teacher's worksheet takes the drill's place, and none of its keys.
+    if (!showAskedSheet()) {
+        keepPanelAtTop();
+        listenToAnswerBoxes();
+        listenToDrops();
+        listenToDigitPad();
+        listenToBaseItems();
+        listenToPictureButton();
+        listenToSetMaker();
+        listenToCopyLink();
+        listenToKeys();
+    }
     for (const link of languageLinks)
         link.href = addressIn(link.hreflang);
     registerServiceWorker();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A teacher's set as the page's script asks for it: drawn by the set maker,
+// or shown as a worksheet. Each text comes back as the address of its first
+// byte in the module's memory, ended by a zero byte and valid until the next
+// of these calls; 0 when there is none.
+
+#include "ExerciseSet.h"
+#include "PageLink.h"
+#include "PageView.h"
+#include "SheetJson.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace {
+
+std::string Told;
+
+} // namespace
+
+extern "C" {
+
+// The query of a link to a set of `count` exercises in `base` that need the
+// borrows of `kind` (BorrowKind), each drawn afresh.
+EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
+{
+    velorim::ClockSeededRandom random(velorim::PageClockReading);
+    random.SeedFromClock();
+    const std::vector<velorim::AskedExercise> set =
+        velorim::DrawSet(base, count, static_cast<velorim::BorrowKind>(kind), random);
+    Told = velorim::TeacherSetQuery(base, set);
+    return Told.c_str();
+}
+
+// The worksheet of the set that the page's address asks for, as JSON
+// (SheetJson.h); 0 when the address asks for no set, or for none that holds
+// an exercise. The page has shown the note on the set as it started.
+EMSCRIPTEN_KEEPALIVE const char *Sheet()
+{
+    using velorim::page::LinkValueName;
+    const std::optional<std::string> set = velorim::page::LinkValue(LinkValueName::Set);
+    if (!set)
+        return nullptr;
+    const velorim::AskedSet read =
+        velorim::ReadTeacherSet(velorim::page::LinkValue(LinkValueName::Base).value_or(""), *set);
+    if (read.exercises.empty())
+        return nullptr;
+    Told = velorim::page::SheetJson(read.exercises);
+    return Told.c_str();
+}
+
+} // extern "C"

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The set maker, for a teacher: the drill draws a set in the base chosen, of
+// as many exercises as asked, each needing the borrows chosen, and the page
+// gives its link in the page's language, copied where the browser lets it
+// and shown either way, with a word of whether it was, which is also heard,
+// and the link to the set's worksheet. A number of exercises that the field
+// does not take is answered under it, and heard, and makes no set.
+function listenToSetMaker() {
+    const setMaker = document.getElementById('SetMaker');
+    const base = document.getElementById('SetBase');
+    const count = document.getElementById('SetCount');
+    const hint = document.getElementById('SetCountHint');
+    const make = document.getElementById('MakeSet');
+    const made = document.getElementById('SetMade');
+    const [word, field] = made.querySelector('label').children;
+    const worksheet = document.getElementById('WorksheetLink');
+
+    // Opened, it offers the base that the learner works in.
+    setMaker.addEventListener('toggle', () => {
+        if (setMaker.open)
+            base.value = selectedItem().value;
+    });
+    const countIsRight = (right) => {
+        hint.hidden = right;
+        count.toggleAttribute('aria-invalid', !right);
+    };
+    count.addEventListener('input', () => countIsRight(true));
+
+    make.addEventListener('click', async () => {
+        // The field takes a whole number from its least to its most, which the page was written with.
+        if (!count.checkValidity()) {
+            countIsRight(false);
+            made.hidden = true;
+            announce(hint.textContent);
+            return;
+        }
+        countIsRight(true);
+        const borrows = setMaker.querySelector('input[name="borrows"]:checked');
+        const address = pageAddress(told(drill.MakeSet(Number(base.value), count.valueAsNumber, Number(borrows.value))));
+        let copied = false;
+        try {
+            await navigator.clipboard.writeText(address.href);
+            copied = true;
+        } catch {
+            // Refused, or no clipboard here: the teacher copies the shown link.
+        }
+        word.textContent = copied ? make.dataset.copied : make.dataset.notCopied;
+        field.value = address.href;
+        worksheet.href = `${address.href}&sheet=1`;
+        made.hidden = false;
+        if (copied) {
+            announce(make.dataset.copied);
+        } else {
+            field.focus();
+            field.select();
+        }
+    });
+}
