@@ -41,10 +41,11 @@ declare -A LABEL_PACKAGES=(
     [orca]="${SCREEN_READER_PACKAGES[*]}"
     # The page built and served, driven from Node in Chromium and Firefox ESR,
     # and in WebKitGTK's browser through its WebDriver on an X server of its
-    # own; its pictures read with ImageMagick; its texts measured in the faces
+    # own; its pictures read with ImageMagick; its worksheets printed to PDF
+    # read back with poppler's pdftotext; its texts measured in the faces
     # that the page names, which a fresh system lacks (the heading's
     # Liberation Serif).
-    [web]="${WEB_PACKAGES[*]} chromium firefox-esr webkit2gtk-driver xvfb imagemagick fonts-dejavu-core fonts-liberation"
+    [web]="${WEB_PACKAGES[*]} chromium firefox-esr webkit2gtk-driver xvfb imagemagick poppler-utils fonts-dejavu-core fonts-liberation"
     # The desktop entry, the metainfo and a software catalog composed from
     # them, lintian, the tracked files, the installed manual pages, and the
     # package built and installed. The catalog's composer reads the scalable

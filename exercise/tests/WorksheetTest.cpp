@@ -10,25 +10,39 @@
 namespace velorim::testing {
 namespace {
 
-TEST(WorkExercise, GivesTheRightDigitsAndEachColumnsWorkedStepAsThePanelWritesIt)
-{
-    const WorkedExercise worked = WorkExercise({5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}});
+struct WorkedCase {
+    const char *name;
+    AskedExercise exercise;
+    ThousandsFirst difference;
+    std::array<std::string, kOrders> workedSteps; // from the units
+};
 
-    EXPECT_EQ(worked.difference, (ThousandsFirst{{0, 4, 2, 1}}));
-    EXPECT_EQ(worked.workedSteps,
-              (std::array<std::string, kOrders>{"V 5-ovej sústave 3-2=1.", "V 5-ovej sústave 5+1-4-0=2.",
-                                                "V 5-ovej sústave 5+0-0-1=4.", "V 5-ovej sústave 2-1-1=0."}));
+class WorkExerciseTest : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkExerciseTest, GivesTheRightDigitsAndEachColumnsWorkedStepAsThePanelWritesIt)
+{
+    const WorkedCase &c = GetParam();
+
+    const WorkedExercise worked = WorkExercise(c.exercise);
+
+    EXPECT_EQ(worked.exercise, c.exercise);
+    EXPECT_EQ(worked.difference, c.difference);
+    EXPECT_EQ(worked.workedSteps, c.workedSteps);
 }
 
-TEST(WorkExercise, WorksTheLeadingZerosAsTheDrillAsksForThem)
-{
-    const WorkedExercise worked = WorkExercise({10, {{0, 0, 1, 5}}, {{0, 0, 0, 8}}});
-
-    EXPECT_EQ(worked.difference, (ThousandsFirst{{0, 0, 0, 7}}));
-    EXPECT_EQ(worked.workedSteps,
-              (std::array<std::string, kOrders>{"V 10-ovej sústave 10+5-8=7.", "V 10-ovej sústave 1-0-1=0.",
-                                                "V 10-ovej sústave 0-0-0=0.", "V 10-ovej sústave 0-0-0=0."}));
-}
+INSTANTIATE_TEST_SUITE_P(Exercises, WorkExerciseTest,
+                         ::testing::Values(WorkedCase{"BorrowsInTheTensAndHundreds",
+                                                      {5, {{2, 0, 1, 3}}, {{1, 0, 4, 2}}},
+                                                      {{0, 4, 2, 1}},
+                                                      {"V 5-ovej sústave 3-2=1.", "V 5-ovej sústave 5+1-4-0=2.",
+                                                       "V 5-ovej sústave 5+0-0-1=4.", "V 5-ovej sústave 2-1-1=0."}},
+                                           // The drill asks for the result's leading zeros too.
+                                           WorkedCase{"LeadingZerosWorkedAsTheDrillAsksForThem",
+                                                      {10, {{0, 0, 1, 5}}, {{0, 0, 0, 8}}},
+                                                      {{0, 0, 0, 7}},
+                                                      {"V 10-ovej sústave 10+5-8=7.", "V 10-ovej sústave 1-0-1=0.",
+                                                       "V 10-ovej sústave 0-0-0=0.", "V 10-ovej sústave 0-0-0=0."}}),
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace velorim::testing

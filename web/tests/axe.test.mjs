@@ -125,3 +125,42 @@ for (const [sizeName, options] of sizes) {
                   `violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`);
     });
 }
+
+// The set maker, opened, in each state a teacher brings it to, and the worksheet of a set.
+const setMakerStates = [
+    ['opened', (page) => page.click('#SetMakerSwitch')],
+    ['with a number of exercises that it does not take', async (page) => {
+        await page.click('#SetCount', { count: 3 });
+        await page.keyboard.type('0');
+        await page.click('#MakeSet');
+    }],
+    ['with the link to a set and to its worksheet', async (page) => {
+        await page.click('#SetCount', { count: 3 });
+        await page.keyboard.type('5');
+        await page.click('#MakeSet');
+        await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
+    }],
+];
+
+for (const [sizeName, options] of sizes) {
+    test(`axe on ${sizeName} on the set maker`, { skip: options.touch && lacks('touch') }, async (t) => {
+        const page = await drill.open(t, { ...options, search: '?lang=sk' });
+        for (const [stateName, reach] of setMakerStates) {
+            await reach(page);
+            await t.test(stateName, async () => {
+                const { violations, incomplete } = await audit(page);
+                assert.ok(violations.length === 0 && incomplete.length === 0,
+                          `violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`);
+            });
+        }
+    });
+
+    test(`axe on ${sizeName} on a worksheet`, { skip: options.touch && lacks('touch') }, async (t) => {
+        const page = await drill.open(t, { ...options, search: '?base=10&set=4003-1234,75-1,507-9&lang=sk&sheet=1' });
+        assert.equal(await page.$eval('#Sheet', (sheet) => sheet.hidden), false);
+        const { ran, violations, incomplete } = await audit(page);
+        assert.ok(ran > 50, `axe ran only ${ran} rules`);
+        assert.ok(violations.length === 0 && incomplete.length === 0,
+                  `violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`);
+    });
+}

@@ -34,12 +34,12 @@ const screens = [
 const measure = (page) => page.evaluate(() => {
     const seen = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible'
         && element.closest('#Announcements') === null;
-    const shown = [...document.querySelectorAll('#Form1 *, #Picture *, #TeacherLink *')].filter(seen);
+    const shown = [...document.querySelectorAll('#Form1 *, #Picture *, #SetMaker *, #TeacherLink *')].filter(seen);
     const rect = (element) => element.getBoundingClientRect();
     const name = (element) => element.id || `${element.tagName.toLowerCase()} "${element.textContent.trim()}"`;
     const hasText = (element) => ['INPUT', 'TEXTAREA', 'BUTTON'].includes(element.tagName)
         || [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== '');
-    const targets = [...document.querySelectorAll('.box:not([readonly]), #DigitPad button, #RadioGroup1 label, #LanguageSwitch, #Languages a, #ShowPicture, #CopyLink')]
+    const targets = [...document.querySelectorAll('.box:not([readonly]), #DigitPad button, #RadioGroup1 label, #LanguageSwitch, #Languages a, #ShowPicture, #SetMakerSwitch, #CopyLink')]
         .filter(seen);
     const memo = document.getElementById('Memo1');
     const memoStyle = getComputedStyle(memo);

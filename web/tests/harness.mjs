@@ -36,6 +36,8 @@ const driverCalls = {
     // MiniBrowser's window is never narrower than its toolbar, 447 pixels in
     // the tests' X session.
     narrowWindow: ['a viewport narrower than 450 pixels', ['chromium', 'firefox']],
+    // Classic WebDriver's print command, which WebKitWebDriver does not carry out.
+    print: ['printing the page to PDF (page.pdf)', ['chromium', 'firefox']],
 };
 
 // The widest viewport that needs `narrowWindow`.

@@ -124,11 +124,12 @@ def drill_on_page(session):
     said = drill.step("Space: base 6", "space", [new_exercise_opening(language)])
     exercise = read_exercise(boxes, 6, language)
     drill.expect_new_exercise("the base change", said, exercise)
-    # The column as dots: its button stands before the teacher's link, at the end of the Tab round; pressed
-    # before a digit is tried, the picture's sentences are heard, and they say no arithmetic, which would give
-    # the right digit away.
+    # The column as dots: its button stands before the teacher's set maker and link, at the end of the Tab
+    # round; pressed before a digit is tried, the picture's sentences are heard, and they say no arithmetic,
+    # which would give the right digit away.
     texts = Texts.of(language)
     drill.step("Shift+Tab to the teacher's link", "shift+Tab", [texts("copy link button")])
+    drill.step("Shift+Tab to the teacher's set maker", "shift+Tab", [texts("set maker")])
     drill.step("Shift+Tab to the button of the column as dots", "shift+Tab", [texts("show picture button")])
     words = exercise.picture(0, tried=False)["words"]
     said = drill.step("Space: the column as dots", "space", [words])

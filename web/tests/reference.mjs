@@ -43,3 +43,16 @@ export const exerciseOf = (state, language = ownLanguage()) =>
 
 // A decimal digit that is not the right one: one outside the base where there is one.
 export const wrongDigit = ({ base, digits }, order) => String(base < 10 ? 9 : (digits[order] + 1) % 10);
+
+// What a link to a teacher's set sets, from testing/reference.py: its base,
+// its exercises in order as [minuend, subtrahend] as the boxes show them,
+// and its note (null when nothing is wrong).
+export function setOf(search, language = ownLanguage()) {
+    const run = spawnSync('python3', [script, '--set', search, '--language', language], { encoding: 'utf8' });
+    if (run.status !== 0)
+        throw new Error(`no set for ${search}: ${run.stderr || run.error}`);
+    return JSON.parse(run.stdout);
+}
+
+// The borrows a teacher's set may ask for, in the order of the set maker's choices.
+export const borrowKinds = ['any', 'at least one', 'every column below the highest', 'across a zero'];

@@ -3,7 +3,8 @@
 // What the web page's tests hold the built pages against, from the shared
 // facts, so that no test keeps a copy: every page's texts on their elements,
 // the texts that must fit their places, the starting state, and the window's
-// places, which the page keeps where the window fits.
+// places, which the page keeps where the window fits, and the sizes of a
+// teacher's set and its worksheet.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
@@ -15,7 +16,9 @@
 #include "PageTexts.h"
 #include "PageValues.h"
 #include "PageWriter.h"
+#include "SheetLayout.h"
 #include "StartingState.h"
+#include "TeacherSet.h"
 #include "TextPlaces.h"
 #include "Texts.h"
 
@@ -81,6 +84,11 @@ void WritePageFacts()
                 BoxAt(Row::Subtrahend, kOrders - 1), BoxAt(Row::Answer, kOrders - 1));
     std::printf("  \"lowestBase\": %d,\n", BaseOfItem(0));
     std::printf("  \"guidanceLines\": %d,\n", kGuidanceLines);
+    // A teacher's set, and its worksheet on paper.
+    std::printf("  \"fewestInSet\": %d,\n  \"mostInSet\": %d,\n  \"setAtFirst\": %d,\n  \"borrowKinds\": %d,\n",
+                kFewestSetExercises, kMostSetExercises, kSetExercisesAtFirst, kBorrowKinds);
+    std::printf("  \"sheet\": {\"marginMm\": %d, \"boxMm\": %d, \"exerciseWidthMm\": %d},\n", sheet::kPageMarginMm,
+                sheet::kBoxMm, sheet::kExerciseWidthMm);
     // One pixel of the window in CSS pixels where the window fits, at the browser's default font size.
     std::printf("  \"windowScale\": %.17g,\n", kLeastTextPx / static_cast<double>(layout::kWindowFontHeight));
     std::printf("  \"places\": {\n");

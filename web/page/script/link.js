@@ -8,7 +8,7 @@ const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend', 'set'][
 const linkNote = document.getElementById('LinkNote');
 const copyLink = document.getElementById('CopyLink');
 const linkShown = document.getElementById('LinkShown');
-const [linkWord, linkField] = linkShown.children;
+const linkField = linkShown.querySelector('input');
 
 // The link's values as the drill asks for them, and its note on a link that sets no exercise.
 const linkImports = {
@@ -46,27 +46,32 @@ function hideLink() {
         linkShown.hidden = true;
 }
 
-// A teacher's link to the exercise on the screen, in the page's language:
-// copied where the browser lets the page, and shown either way, selected,
-// with a word of whether it was copied, which is also heard.
+// A teacher's link, copied where the browser lets the page, and shown either
+// way, with `shown`: in the field of `label`, under a word of whether it was
+// copied, in the words that `button`, the control pressed, carries. The word
+// is also heard; where the link was not copied, the field takes the focus
+// with the link selected, to copy by hand.
+async function copyAndShow(link, button, label, shown = label) {
+    const [word, field] = label.children;
+    let copied = false;
+    try {
+        await navigator.clipboard.writeText(link);
+        copied = true;
+    } catch {
+        // Refused, or no clipboard here: the teacher copies the shown link.
+    }
+    word.textContent = copied ? button.dataset.copied : button.dataset.notCopied;
+    field.value = link;
+    shown.hidden = false;
+    if (copied) {
+        announce(button.dataset.copied);
+    } else {
+        field.focus();
+        field.select();
+    }
+}
+
+// A teacher's link to the exercise on the screen, in the page's language.
 function listenToCopyLink() {
-    copyLink.addEventListener('click', async () => {
-        const address = pageAddress(told(drill.ExerciseLink()));
-        let copied = false;
-        try {
-            await navigator.clipboard.writeText(address.href);
-            copied = true;
-        } catch {
-            // Refused, or no clipboard here: the learner copies the shown link.
-        }
-        linkWord.textContent = copied ? copyLink.dataset.copied : copyLink.dataset.notCopied;
-        linkField.value = address.href;
-        linkShown.hidden = false;
-        if (copied) {
-            announce(copyLink.dataset.copied);
-        } else {
-            linkField.focus();
-            linkField.select();
-        }
-    });
+    copyLink.addEventListener('click', () => copyAndShow(pageAddress(told(drill.ExerciseLink())).href, copyLink, linkShown));
 }

@@ -13,17 +13,20 @@ function listenToSetMaker() {
     const hint = document.getElementById('SetCountHint');
     const make = document.getElementById('MakeSet');
     const made = document.getElementById('SetMade');
-    const [word, field] = made.querySelector('label').children;
     const worksheet = document.getElementById('WorksheetLink');
 
-    // Opened, it offers the base that the learner works in.
-    setMaker.addEventListener('toggle', () => {
-        if (setMaker.open)
+    // It opens offering the base that the learner works in: its switch is
+    // clicked, by mouse or key, before it opens.
+    document.getElementById('SetMakerSwitch').addEventListener('click', () => {
+        if (!setMaker.open)
             base.value = selectedItem().value;
     });
     const countIsRight = (right) => {
         hint.hidden = right;
-        count.toggleAttribute('aria-invalid', !right);
+        if (right)
+            count.removeAttribute('aria-invalid');
+        else
+            count.setAttribute('aria-invalid', 'true');
     };
     count.addEventListener('input', () => countIsRight(true));
 
@@ -37,23 +40,8 @@ function listenToSetMaker() {
         }
         countIsRight(true);
         const borrows = setMaker.querySelector('input[name="borrows"]:checked');
-        const address = pageAddress(told(drill.MakeSet(Number(base.value), count.valueAsNumber, Number(borrows.value))));
-        let copied = false;
-        try {
-            await navigator.clipboard.writeText(address.href);
-            copied = true;
-        } catch {
-            // Refused, or no clipboard here: the teacher copies the shown link.
-        }
-        word.textContent = copied ? make.dataset.copied : make.dataset.notCopied;
-        field.value = address.href;
-        worksheet.href = `${address.href}&sheet=1`;
-        made.hidden = false;
-        if (copied) {
-            announce(make.dataset.copied);
-        } else {
-            field.focus();
-            field.select();
-        }
+        const link = pageAddress(told(drill.MakeSet(Number(base.value), count.valueAsNumber, Number(borrows.value)))).href;
+        worksheet.href = `${link}&sheet=1`;
+        await copyAndShow(link, make, made.querySelector('label'), made);
     });
 }
