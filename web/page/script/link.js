@@ -27,15 +27,13 @@ const linkImports = {
 // window's base.
 function selectAskedBase() {
     const askedItem = items.find((item) => item.value === asked.get('base'));
-    if (askedItem)
-        askedItem.checked = true;
+    if (askedItem) askedItem.checked = true;
 }
 
 // The shown link is the exercise's at the click: the learner's next step
 // may bring another exercise, so it goes away with it.
 function hideLink() {
-    if (!linkShown.hidden)
-        linkShown.hidden = true;
+    if (!linkShown.hidden) linkShown.hidden = true;
 }
 
 // A teacher's link to the exercise on the screen, in the page's language:
