@@ -68,10 +68,19 @@ function drawColumn(base, order, place, above, below) {
     column.append(heading, ...rows);
     return column;
 }
+// The picture's record as the drill gives it, by the names of its fields:
+// 32-bit numbers, in the order of the names (web/DrillExports.cpp).
+let pictureFields = null;
+function pictureRecord() {
+    pictureFields ??= told(drill.PictureFields()).trim().split(' ');
+    const values = new Int32Array(memory.buffer, drill.Picture(), pictureFields.length);
+    return Object.fromEntries(pictureFields.map((name, index) => [name, values[index]]));
+}
+
 let drawnWords = null;
 function drawPicture() {
-    const [shown, base, order, place, lenderPlace, top, fromLeft, lentRight, taken, left, words, numbers] =
-        new Int32Array(memory.buffer, drill.Picture(), 12);
+    const { shown, base, order, place, lenderPlace, top, fromLeft, lentRight, taken, left, words, numbers } =
+        pictureRecord();
     if (picture.hidden !== (shown === 0)) {
         picture.hidden = shown === 0;
         showPicture.setAttribute('aria-expanded', shown === 1);

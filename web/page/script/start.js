@@ -3,9 +3,8 @@
 // The page starts: the drill writes the first exercise before anything else,
 // and the page then listens to the learner.
 
-// The first exercise, in the base that a teacher's link asks for.
+// The first exercise, in the base and with the numbers that a teacher's link asks for.
 function startExercise() {
-    selectAskedBase();
     holdOpening(told(drill.Start()));
     // A change made while the page was loading is handled now.
     const unitsBox = answerBoxes.find((element) => orderOf(element) === 0);

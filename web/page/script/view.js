@@ -61,6 +61,9 @@ const viewImports = {
         returnToLineZero();
     },
     itemIndex: () => items.findIndex((item) => item.checked),
+    selectItem: (index) => {
+        items[index].checked = true;
+    },
 };
 
 // The panel shows its first lines at all times, whatever the learner selects in it.
