@@ -11,6 +11,7 @@
 #include "ColumnPicture.h"
 #include "DrillEvents.h"
 #include "Languages.h"
+#include "PageCatalog.h"
 #include "PageImports.h"
 #include "PageView.h"
 #include "TeacherLink.h"
@@ -175,7 +176,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *Start()
 {
     // The page's own catalog, where it carries one, gives the drill its sentences.
-    const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
+    const std::span<const velorim::texts::Catalog> catalogs = velorim::page::OwnCatalog();
+    velorim::texts::SetCatalogs(catalogs);
     if (!catalogs.empty())
         velorim::texts::SetLanguage(catalogs.front().Language());
     SelectAskedBase();

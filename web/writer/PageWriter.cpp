@@ -15,6 +15,7 @@
 #include "PageTexts.h"
 #include "PageValues.h"
 
+#include "Catalogs.h"
 #include "Languages.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ std::string_view KnownLanguage(const char *language)
 int main(int argc, char **argv)
 {
     using namespace velorim::page;
+    // The site has a page in every language of facts/po/.
+    velorim::texts::SetCatalogs(velorim::texts::CompiledCatalogs());
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "languages" && argc == 2) {
         // The program's own language first, with the files of its page and manifest.
