@@ -6,10 +6,12 @@
 // The link to the exercise on the screen comes back the same way, and the
 // picture of the column's borrow as one record of numbers (PagePicture).
 
+#include "BaseSelection.h"
 #include "Catalogs.h"
 #include "ColumnPicture.h"
 #include "DrillEvents.h"
 #include "Languages.h"
+#include "PageCatalog.h"
 #include "PageImports.h"
 #include "PageView.h"
 #include "TeacherLink.h"
@@ -20,6 +22,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -28,22 +31,41 @@ namespace {
 // the base, the column's order and what one of its dots is worth, and what
 // one dot of the column on its left is worth when it borrows from it (else
 // 0); its dots part by part; the address of its sentences and that of the
-// two numbers read by place value, each ended by a zero byte. Read by the
-// page's script as 32-bit integers.
+// two numbers read by place value, each ended by a zero byte. Each field is
+// a 32-bit number; the page's script reads the record by the fields' names,
+// which PictureFields() gives in their order.
+#define VELORIM_PAGE_PICTURE(FIELD)                                                                                    \
+    FIELD(std::int32_t, shown)                                                                                         \
+    FIELD(std::int32_t, base)                                                                                          \
+    FIELD(std::int32_t, order)                                                                                         \
+    FIELD(std::int32_t, place)                                                                                         \
+    FIELD(std::int32_t, lenderPlace)                                                                                   \
+    FIELD(std::int32_t, top)                                                                                           \
+    FIELD(std::int32_t, fromLeft)                                                                                      \
+    FIELD(std::int32_t, lentRight)                                                                                     \
+    FIELD(std::int32_t, taken)                                                                                         \
+    FIELD(std::int32_t, left)                                                                                          \
+    FIELD(const char *, words)                                                                                         \
+    FIELD(const char *, numbers)
+
 struct PagePicture {
-    std::int32_t shown = 0;
-    std::int32_t base = 0;
-    std::int32_t order = 0;
-    std::int32_t place = 0;
-    std::int32_t lenderPlace = 0;
-    std::int32_t top = 0;
-    std::int32_t fromLeft = 0;
-    std::int32_t lentRight = 0;
-    std::int32_t taken = 0;
-    std::int32_t left = 0;
-    const char *words = nullptr;
-    const char *numbers = nullptr;
+#define VELORIM_FIELD(type, name) type name{};
+    VELORIM_PAGE_PICTURE(VELORIM_FIELD)
+#undef VELORIM_FIELD
 };
+
+// The fields' names, each followed by a space.
+#define VELORIM_FIELD(type, name) #name " "
+constexpr char kPictureFields[] = VELORIM_PAGE_PICTURE(VELORIM_FIELD);
+#undef VELORIM_FIELD
+// Every field four bytes, one after the other: the record is an array of 32-bit numbers.
+#define VELORIM_FIELD(type, name) +1
+constexpr std::size_t kPictureFieldCount = 0 VELORIM_PAGE_PICTURE(VELORIM_FIELD);
+#undef VELORIM_FIELD
+static_assert(sizeof(PagePicture) == 4 * kPictureFieldCount);
+#define VELORIM_FIELD(type, name) static_assert(sizeof(type) == 4);
+VELORIM_PAGE_PICTURE(VELORIM_FIELD)
+#undef VELORIM_FIELD
 
 // The page's one drill: its exercise, view, generator and events, and the
 // text of the last call, which the page reads before its next call.
@@ -80,18 +102,18 @@ public:
         if (!shown_.Shown())
             return &picture_;
         drawn_ = velorim::DrawColumn(state_, shown_.Order(), shown_.Tried());
-        picture_ = {1,
-                    drawn_.base,
-                    drawn_.order,
-                    drawn_.place,
-                    drawn_.lenderPlace,
-                    drawn_.top,
-                    drawn_.fromLeft,
-                    drawn_.lentRight,
-                    drawn_.taken,
-                    drawn_.left,
-                    drawn_.words.c_str(),
-                    drawn_.numbers.c_str()};
+        picture_ = {.shown = 1,
+                    .base = drawn_.base,
+                    .order = drawn_.order,
+                    .place = drawn_.place,
+                    .lenderPlace = drawn_.lenderPlace,
+                    .top = drawn_.top,
+                    .fromLeft = drawn_.fromLeft,
+                    .lentRight = drawn_.lentRight,
+                    .taken = drawn_.taken,
+                    .left = drawn_.left,
+                    .words = drawn_.words.c_str(),
+                    .numbers = drawn_.numbers.c_str()};
         return &picture_;
     }
 
@@ -110,25 +132,35 @@ private:
 PageDrill Drill;
 
 // One value of a teacher's link, as the address gives it; none when it has none.
-std::optional<std::string> LinkValue(int which)
+std::optional<std::string> LinkValue(std::string_view name)
 {
-    const int size = PageLinkValueSize(which);
+    const int size = PageLinkValueSize(name.data(), name.size());
     if (size < 0)
         return std::nullopt;
     std::string value(static_cast<std::size_t>(size), '\0');
-    PageCopyLinkValue(which, value.data(), value.size());
+    PageCopyLinkValue(name.data(), name.size(), value.data(), value.size());
     return value;
+}
+
+// A teacher's link may ask for a base, as ?base=2 to ?base=10, and with both
+// numbers for the first exercise in it; else the page starts with the
+// window's base.
+void SelectAskedBase()
+{
+    if (const std::optional<int> base = velorim::ReadLinkBase(LinkValue(velorim::kLinkBase).value_or("")))
+        PageSelectItem(*base - velorim::kLowestBase);
 }
 
 // The exercise of a teacher's link, when the address names a number. A link
 // that sets none shows its note, and a drawn exercise follows.
 std::optional<velorim::AskedExercise> AskedByLink()
 {
-    const std::optional<std::string> minuend = LinkValue(1), subtrahend = LinkValue(2);
+    const std::optional<std::string> minuend = LinkValue(velorim::kLinkMinuend),
+                                     subtrahend = LinkValue(velorim::kLinkSubtrahend);
     if (!minuend && !subtrahend)
         return std::nullopt;
-    const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read =
-        velorim::ReadTeacherLink(LinkValue(0).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
+    const std::variant<velorim::AskedExercise, velorim::LinkRefusal> read = velorim::ReadTeacherLink(
+        LinkValue(velorim::kLinkBase).value_or(""), minuend.value_or(""), subtrahend.value_or(""));
     // get_if, not get: the module has no exceptions, and std::get's would bring their machinery along.
     if (const auto *asked = std::get_if<velorim::AskedExercise>(&read))
         return *asked;
@@ -144,9 +176,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *Start()
 {
     // The page's own catalog, where it carries one, gives the drill its sentences.
-    const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
+    const std::span<const velorim::texts::Catalog> catalogs = velorim::page::OwnCatalog();
+    velorim::texts::SetCatalogs(catalogs);
     if (!catalogs.empty())
         velorim::texts::SetLanguage(catalogs.front().Language());
+    SelectAskedBase();
     return Drill.Told(Drill.Events().Start(AskedByLink()));
 }
 
@@ -174,6 +208,12 @@ EMSCRIPTEN_KEEPALIVE void TogglePicture()
 EMSCRIPTEN_KEEPALIVE const PagePicture *Picture()
 {
     return Drill.Picture();
+}
+
+// The names of the picture's fields, in the order of its record, each followed by a space.
+EMSCRIPTEN_KEEPALIVE const char *PictureFields()
+{
+    return kPictureFields;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *ExerciseLink()

@@ -3,7 +3,8 @@
 // A teacher's link, ?base=B&minuend=M&subtrahend=S, which the drill reads and
 // judges, and the link to the exercise on the screen that the page copies.
 const asked = new URLSearchParams(location.search);
-const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend'][which]);
+// The value that the drill asks for by its name (exercise/TeacherLink.h).
+const linkValue = (pointer, size) => asked.get(textAt(pointer, size));
 const linkNote = document.getElementById('LinkNote');
 const copyLink = document.getElementById('CopyLink');
 const linkShown = document.getElementById('LinkShown');
@@ -11,31 +12,22 @@ const [linkWord, linkField] = linkShown.children;
 
 // The link's values as the drill asks for them, and its note on a link that sets no exercise.
 const linkImports = {
-    linkValueSize: (which) => {
-        const value = linkValue(which);
+    linkValueSize: (namePointer, nameSize) => {
+        const value = linkValue(namePointer, nameSize);
         return value === null ? -1 : encoder.encode(value).length;
     },
-    copyLinkValue: (which, pointer, capacity) => encoder.encodeInto(linkValue(which), bytesAt(pointer, capacity)),
+    copyLinkValue: (namePointer, nameSize, pointer, capacity) =>
+        encoder.encodeInto(linkValue(namePointer, nameSize), bytesAt(pointer, capacity)),
     showLinkNote(pointer, size) {
         linkNote.textContent = textAt(pointer, size);
         linkNote.hidden = false;
     },
 };
 
-// A teacher's link may ask for a base, as ?base=2 to ?base=10, and with
-// both numbers for the first exercise in it; else the page starts with the
-// window's base.
-function selectAskedBase() {
-    const askedItem = items.find((item) => item.value === asked.get('base'));
-    if (askedItem)
-        askedItem.checked = true;
-}
-
 // The shown link is the exercise's at the click: the learner's next step
 // may bring another exercise, so it goes away with it.
 function hideLink() {
-    if (!linkShown.hidden)
-        linkShown.hidden = true;
+    if (!linkShown.hidden) linkShown.hidden = true;
 }
 
 // A teacher's link to the exercise on the screen, in the page's language:
