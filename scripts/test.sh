@@ -62,9 +62,10 @@ chooses() {
 
 # Fails when a test of the build carries no label, as it would be left out of
 # every tier, or when the build's labels as CTest reads them are not the ones
-# that chose it above.
+# that chose it above; the labels are those of the build named second, when
+# the preset is another build of its sources.
 check_labels() {
-    local preset=$1 unlabelled carried
+    local preset=$1 build=${2:-$1} unlabelled carried
     unlabelled=$(ctest --preset "$preset" -N --label-exclude . | grep 'Test *#' || true)
     if [ -n "$unlabelled" ]; then
         echo "These tests carry no label:" >&2
@@ -72,9 +73,9 @@ check_labels() {
         exit 1
     fi
     carried=$(ctest --preset "$preset" -N -V | sed -n 's/^ *Labels: //p' | tr ' ' '\n' | sort -u | xargs)
-    if [ "$carried" != "$(tr ' ' '\n' <<<"${BUILD_LABELS[$preset]}" | sort -u | xargs)" ]; then
+    if [ "$carried" != "$(tr ' ' '\n' <<<"${BUILD_LABELS[$build]}" | sort -u | xargs)" ]; then
         echo "The tests of the $preset build carry the labels: $carried" >&2
-        echo "scripts/test.sh chooses that build for: ${BUILD_LABELS[$preset]}" >&2
+        echo "scripts/test.sh chooses that build for: ${BUILD_LABELS[$build]}" >&2
         exit 1
     fi
 }
@@ -126,7 +127,6 @@ web_tests() {
 # test, which valgrind cannot run in the sanitizers' build.
 system_tests_and_memcheck() {
     cmake --preset default
-    check_labels default
     cmake --build --preset default --parallel "$jobs" \
         --target velorim velorim_documents column_subtraction_exhaustive
     ctest --preset default --no-tests=error --tests-regex '^column_subtraction_exhaustive$'
@@ -190,6 +190,10 @@ while [ ${#stage_of_pid[@]} -gt 0 ]; do
         failed+=("$stage")
     fi
 done
+# The desktop build's labels, read where all of its tests were built.
+if ! [[ " ${failed[*]} " =~ " asan " ]]; then
+    check_labels asan default
+fi
 if [ ${#failed[@]} -gt 0 ]; then
     echo "scripts/test.sh: failed stages: ${failed[*]}; their logs are in $logs" >&2
     exit 1
