@@ -31,9 +31,9 @@ namespace {
 // the base, the column's order and what one of its dots is worth, and what
 // one dot of the column on its left is worth when it borrows from it (else
 // 0); its dots part by part; the address of its sentences and that of the
-// two numbers read by place value, each ended by a zero byte. Each field is
-// a 32-bit number; the page's script reads the record by the fields' names,
-// which PictureFields() gives in their order.
+// two numbers read by place value, seen and heard, each ended by a zero
+// byte. Each field is a 32-bit number; the page's script reads the record by
+// the fields' names, which PictureFields() gives in their order.
 #define VELORIM_PAGE_PICTURE(FIELD)                                                                                    \
     FIELD(std::int32_t, shown)                                                                                         \
     FIELD(std::int32_t, base)                                                                                          \
@@ -46,7 +46,8 @@ namespace {
     FIELD(std::int32_t, taken)                                                                                         \
     FIELD(std::int32_t, left)                                                                                          \
     FIELD(const char *, words)                                                                                         \
-    FIELD(const char *, numbers)
+    FIELD(const char *, numbers)                                                                                       \
+    FIELD(const char *, heardNumbers)
 
 struct PagePicture {
 #define VELORIM_FIELD(type, name) type name{};
@@ -113,7 +114,8 @@ public:
                     .taken = drawn_.taken,
                     .left = drawn_.left,
                     .words = drawn_.words.c_str(),
-                    .numbers = drawn_.numbers.c_str()};
+                    .numbers = drawn_.numbers.c_str(),
+                    .heardNumbers = drawn_.heardNumbers.c_str()};
         return &picture_;
     }
 

@@ -139,6 +139,14 @@ TEST(ColumnPicture, ReadsBothNumbersByPlaceValue)
               "1000₂ = 1×8 + 0×4 + 0×2 + 0×1 = 8\n11₂ = 1×2 + 1×1 = 3");
 }
 
+// Heard, each number is said digit by digit, and its terms and signs in words.
+TEST(ColumnPicture, SaysBothNumbersByPlaceValueInWords)
+{
+    EXPECT_EQ(DrawColumn(Worked(5, {{2, 0, 1, 3}}, {{0, 0, 0, 4}}), 0).heardNumbers,
+              "Číslo 2 0 1 3 je 2 krát 125 plus 0 krát 25 plus 1 krát 5 plus 3 krát 1, spolu 258.\n"
+              "Číslo 4 je 4 krát 1, spolu 4.");
+}
+
 TEST(ColumnPicture, IsToldInTheLanguageShown)
 {
     texts::SetCatalogs(texts::CompiledCatalogs());

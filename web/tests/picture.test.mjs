@@ -18,7 +18,8 @@ const drill = useDrill();
 // What the page shows of the picture: hidden or not; each column drawn, from
 // the left, with its place value as its heading shows it (the base, the power
 // and the value in base ten) and its dots counted by part, each dot in the
-// column of its data-order; the two numbers read by place value; its sentences.
+// column of its data-order; the two numbers read by place value, as seen and
+// as a screen reader has them (the seen lines hidden from it); its sentences.
 const pictureOf = (page) =>
     page.evaluate(() => {
         const figure = document.getElementById('ColumnPicture');
@@ -46,7 +47,10 @@ const pictureOf = (page) =>
             dotsOutOfTheirColumn: [...figure.querySelectorAll('[data-dot]')].filter(
                 (dot) => dot.closest('[data-place]')?.dataset.order !== dot.dataset.order,
             ).length,
-            numbers: [...figure.querySelector('.numbers').children].map((line) => line.textContent),
+            numbers: [...figure.querySelectorAll('.numbers [aria-hidden="true"]')].map((line) => line.textContent),
+            heardNumbers: [...figure.querySelector('.numbers').children].map(
+                (line) => line.querySelector(':not([aria-hidden="true"])').textContent,
+            ),
             words: figure.querySelector('figcaption').textContent,
         };
     });
@@ -85,6 +89,7 @@ for (const search of links) {
             columns: [],
             dotsOutOfTheirColumn: 0,
             numbers: [],
+            heardNumbers: [],
             words: '',
         });
         for (let order = 0; order < 4; ++order) {
@@ -98,6 +103,7 @@ for (const search of links) {
                     columns: undefined,
                     dotsOutOfTheirColumn: 0,
                     numbers: exercise.pictures[order].numbers,
+                    heardNumbers: exercise.pictures[order].heardNumbers,
                     words: exercise.pictures[order].words,
                 },
                 `order ${order}`,

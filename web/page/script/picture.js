@@ -79,8 +79,21 @@ function pictureRecord() {
 
 let drawnWords = null;
 function drawPicture() {
-    const { shown, base, order, place, lenderPlace, top, fromLeft, lentRight, taken, left, words, numbers } =
-        pictureRecord();
+    const {
+        shown,
+        base,
+        order,
+        place,
+        lenderPlace,
+        top,
+        fromLeft,
+        lentRight,
+        taken,
+        left,
+        words,
+        numbers,
+        heardNumbers,
+    } = pictureRecord();
     if (picture.hidden !== (shown === 0)) {
         picture.hidden = shown === 0;
         showPicture.setAttribute('aria-expanded', shown === 1);
@@ -108,10 +121,18 @@ function drawPicture() {
         ),
     );
     pictureDrawing.replaceChildren(...columns);
+    // Each line as seen, with "·" and the base's subscript, and as a screen reader says it, in words.
+    const heardLines = told(heardNumbers).split('\n');
     pictureNumbers.replaceChildren(
         ...told(numbers)
             .split('\n')
-            .map((line) => newElement('span', '', line)),
+            .map((line, index) => {
+                const seen = newElement('span', 'seen', line);
+                seen.setAttribute('aria-hidden', 'true');
+                const both = newElement('span', '');
+                both.append(seen, newElement('span', 'heard', heardLines[index]));
+                return both;
+            }),
     );
     pictureWords.textContent = text;
 }
