@@ -26,24 +26,38 @@ std::string Subscript(int number)
     return written;
 }
 
-// One number as its boxes show it, read by place value in base ten:
-// 2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258. Its leading zeros are not shown.
-std::string ReadByPlaceValue(const ThousandsFirst &digits, int base)
+// One number as its boxes show it, read by place value in base ten, as seen
+// (2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258) and as heard, where "·" and a
+// numeral of four digits would be said as a decimal number. Its leading
+// zeros are not shown.
+struct ReadNumber {
+    std::string seen;
+    std::string heard;
+};
+
+ReadNumber ReadByPlaceValue(const ThousandsFirst &digits, int base)
 {
     int highest = kOrders - 1;
     while (highest > 0 && digits.ofOrder(highest) == 0)
         --highest;
-    std::string numeral, terms;
+    std::string numeral, spaced, terms, heardTerms;
     int value = 0;
     for (int order = highest; order >= 0; --order) {
         const int digit = digits.ofOrder(order);
+        const int place = PlaceValue(base, order);
         numeral += std::to_string(digit);
-        if (order < highest)
+        if (order < highest) {
+            spaced += ' ';
             terms += " + ";
-        terms += texts::PlaceValueTerm(digit, PlaceValue(base, order));
-        value += digit * PlaceValue(base, order);
+        }
+        spaced += std::to_string(digit);
+        terms += texts::PlaceValueTerm(digit, place);
+        const std::string heardTerm = texts::PlaceValueTermHeard(digit, place);
+        heardTerms = order < highest ? texts::PlaceValueSumHeard(heardTerms, heardTerm) : heardTerm;
+        value += digit * place;
     }
-    return numeral + Subscript(base) + " = " + terms + " = " + std::to_string(value);
+    return {numeral + Subscript(base) + " = " + terms + " = " + std::to_string(value),
+            texts::NumberByPlaceValueHeard(spaced, heardTerms, value)};
 }
 
 } // namespace
@@ -75,8 +89,10 @@ ColumnPicture DrawColumn(const ExerciseState &state, int order, bool tried)
     picture.words += ' ' + texts::PictureTaken(picture.taken);
     picture.words += ' ' + (tried ? texts::PictureLeft(picture.left, texts::HeardArithmetic(column))
                                   : std::string(texts::PictureLeftToCount()));
-    picture.numbers =
-        ReadByPlaceValue(state.Minuend, state.Base) + '\n' + ReadByPlaceValue(state.Subtrahend, state.Base);
+    const ReadNumber minuend = ReadByPlaceValue(state.Minuend, state.Base);
+    const ReadNumber subtrahend = ReadByPlaceValue(state.Subtrahend, state.Base);
+    picture.numbers = minuend.seen + '\n' + subtrahend.seen;
+    picture.heardNumbers = minuend.heard + '\n' + subtrahend.heard;
     return picture;
 }
 

@@ -26,8 +26,9 @@ struct ColumnPicture {
     int lentRight = 0;
     int taken = 0;
     int left = 0;
-    std::string words;   // the picture told in sentences, with its arithmetic in words
-    std::string numbers; // the two numbers read by place value, in base ten, one a line
+    std::string words;        // the picture told in sentences, with its arithmetic in words
+    std::string numbers;      // the two numbers read by place value, in base ten, one a line
+    std::string heardNumbers; // the same lines as a screen reader says them, in words
 };
 
 // The picture of the column of `order` of the exercise, whether or not the

@@ -21,8 +21,7 @@ bool AllDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The base as a selector item's value is written, "2" to "10": the page
-// selects the item whose value the link gives, before the drill starts.
+// The base as a selector item's value is written, "2" to "10".
 std::optional<int> BaseWritten(std::string_view text)
 {
     for (int item = 0; item < kBaseItems; ++item) {
@@ -116,6 +115,11 @@ std::string SetNote(const std::vector<std::string> &sentences, const AskedSet &r
 
 } // namespace
 
+std::optional<int> ReadLinkBase(std::string_view base)
+{
+    return BaseWritten(base);
+}
+
 std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, std::string_view minuend,
                                                          std::string_view subtrahend)
 {
@@ -140,8 +144,8 @@ std::variant<AskedExercise, LinkRefusal> ReadTeacherLink(std::string_view base, 
 
 std::string TeacherLinkQuery(const ExerciseState &state)
 {
-    return "base=" + std::to_string(state.Base) + "&minuend=" + ShownDigits(state.Minuend) +
-           "&subtrahend=" + ShownDigits(state.Subtrahend);
+    return std::string(kLinkBase) + "=" + std::to_string(state.Base) + "&" + std::string(kLinkMinuend) + "=" +
+           ShownDigits(state.Minuend) + "&" + std::string(kLinkSubtrahend) + "=" + ShownDigits(state.Subtrahend);
 }
 
 AskedSet ReadTeacherSet(std::string_view base, std::string_view set)
@@ -186,7 +190,7 @@ AskedSet ReadTeacherSet(std::string_view base, std::string_view set)
 
 std::string TeacherSetQuery(std::int32_t base, std::span<const AskedExercise> exercises)
 {
-    std::string query = "base=" + std::to_string(base) + "&set=";
+    std::string query = std::string(kLinkBase) + "=" + std::to_string(base) + "&" + std::string(kLinkSet) + "=";
     for (const AskedExercise &exercise : exercises) {
         if (&exercise != exercises.data())
             query += ',';

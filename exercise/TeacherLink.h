@@ -4,6 +4,7 @@
 
 #include "ExerciseState.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ struct LinkRefusal {
 
     friend bool operator==(const LinkRefusal &, const LinkRefusal &) = default;
 };
+
+// The names of a teacher's link's values in its query.
+inline constexpr std::string_view kLinkBase = "base";
+inline constexpr std::string_view kLinkMinuend = "minuend";
+inline constexpr std::string_view kLinkSubtrahend = "subtrahend";
+inline constexpr std::string_view kLinkSet = "set";
+
+// The base that a link's ?base= asks for, written as a base item's value is,
+// "2" to "10", with or without an exercise; none for any other text.
+std::optional<int> ReadLinkBase(std::string_view base);
 
 // The link's three values as the address gives them. Leading zeros are allowed,
 // as the boxes leave them blank.

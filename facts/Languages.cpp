@@ -8,8 +8,20 @@ namespace velorim::texts {
 namespace {
 
 const Catalog *current = nullptr; // none while the texts are in Slovak
+std::span<const Catalog> carried;
 
 } // namespace
+
+std::span<const Catalog> Catalogs()
+{
+    return carried;
+}
+
+void SetCatalogs(std::span<const Catalog> catalogs)
+{
+    current = nullptr;
+    carried = catalogs;
+}
 
 std::vector<std::string_view> Languages()
 {

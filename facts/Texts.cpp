@@ -592,4 +592,34 @@ std::string PlaceValueTerm(int digit, int place)
     return Fill(Tr("place value term", "%1·%2"), {Number(digit), Number(place)});
 }
 
+std::string PlaceValueTermHeard(int digit, int place)
+{
+    // TRANSLATORS: heard only, through a screen reader: one term of a number
+    // read by place value beside the picture, "2·125" said aloud: %1 is a
+    // digit, %2 what its column is worth in base ten. Say the multiplication
+    // as a teacher reads it to a pupil, in a form that is right for every
+    // digit from 0 to 9. No width limit.
+    return Fill(Tr("place value term, heard", "%1 krát %2"), {Number(digit), Number(place)});
+}
+
+std::string PlaceValueSumHeard(std::string_view terms, std::string_view term)
+{
+    // TRANSLATORS: heard only, through a screen reader: the "+" between the
+    // terms of a number read by place value, said aloud ("2 krát 125 plus 0
+    // krát 25"): %1 is the terms before, %2 the next term. No width limit.
+    return Fill(Tr("place value sum, heard", "%1 plus %2"), {terms, term});
+}
+
+std::string NumberByPlaceValueHeard(std::string_view digits, std::string_view terms, int value)
+{
+    // TRANSLATORS: heard only, through a screen reader, in place of each
+    // line of numbers beside the picture, as "2013₅ = 2·125 + 0·25 + 1·5 +
+    // 3·1 = 258" is seen: %1 is the number digit by digit with spaces
+    // ("2 0 1 3"), so that a number in base 5 is not read as a decimal one;
+    // %2 its terms, joined ("2 krát 125 plus 0 krát 25 plus 1 krát 5 plus 3
+    // krát 1"); %3 its value in base ten. Choose words that take no case from
+    // the numbers around them. No width limit.
+    return Fill(Tr("number by place value, heard", "Číslo %1 je %2, spolu %3."), {digits, terms, Number(value)});
+}
+
 } // namespace velorim::texts

@@ -89,6 +89,11 @@ enum class PicturePart { Top, FromLeft, LentRight, Taken, Left };
 std::string_view PicturePartLabel(PicturePart part);
 // One term of a number read by place value: the digit times what its column is worth.
 std::string PlaceValueTerm(int digit, int place);
+// The same number as a screen reader says it: each term, the terms joined, and
+// the whole line with the number digit by digit and its value.
+std::string PlaceValueTermHeard(int digit, int place);
+std::string PlaceValueSumHeard(std::string_view terms, std::string_view term);
+std::string NumberByPlaceValueHeard(std::string_view digits, std::string_view terms, int value);
 
 // `pattern` with %1 ... %9 replaced by the arguments in turn.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

@@ -62,9 +62,10 @@ chooses() {
 
 # Fails when a test of the build carries no label, as it would be left out of
 # every tier, or when the build's labels as CTest reads them are not the ones
-# that chose it above.
+# that chose it above; the labels are those of the build named second, when
+# the preset is another build of its sources.
 check_labels() {
-    local preset=$1 unlabelled carried
+    local preset=$1 build=${2:-$1} unlabelled carried
     unlabelled=$(ctest --preset "$preset" -N --label-exclude . | grep 'Test *#' || true)
     if [ -n "$unlabelled" ]; then
         echo "These tests carry no label:" >&2
@@ -72,9 +73,9 @@ check_labels() {
         exit 1
     fi
     carried=$(ctest --preset "$preset" -N -V | sed -n 's/^ *Labels: //p' | tr ' ' '\n' | sort -u | xargs)
-    if [ "$carried" != "$(tr ' ' '\n' <<<"${BUILD_LABELS[$preset]}" | sort -u | xargs)" ]; then
+    if [ "$carried" != "$(tr ' ' '\n' <<<"${BUILD_LABELS[$build]}" | sort -u | xargs)" ]; then
         echo "The tests of the $preset build carry the labels: $carried" >&2
-        echo "scripts/test.sh chooses that build for: ${BUILD_LABELS[$preset]}" >&2
+        echo "scripts/test.sh chooses that build for: ${BUILD_LABELS[$build]}" >&2
         exit 1
     fi
 }
@@ -118,9 +119,18 @@ web_tests() {
     run_tests web
 }
 
-# The memcheck runs a test of the desktop build, once it is built.
-desktop_tests_and_memcheck() {
-    desktop_tests
+# In the whole run the sanitizers' build runs the logic, widget and X tests
+# (scripts/asan-tests.sh), so the test build builds and runs only what that
+# build leaves out: the screen reader's sessions and the packaging tests, with
+# the program as it ships, the exhaustive check of the column subtraction
+# (seconds here, minutes under the sanitizers) and memcheck's run of a widget
+# test, which valgrind cannot run in the sanitizers' build.
+system_tests_and_memcheck() {
+    cmake --preset default
+    cmake --build --preset default --parallel "$jobs" \
+        --target velorim velorim_documents column_subtraction_exhaustive
+    ctest --preset default --no-tests=error --tests-regex '^column_subtraction_exhaustive$'
+    ctest --preset default --parallel "$jobs" --no-tests=error --label-regex '^(orca|packaging)$'
     "$root/scripts/memcheck.sh"
 }
 
@@ -144,10 +154,10 @@ use_compiler_cache
 "$root/scripts/check-format.sh"
 
 # The stages share no build folder, so they run side by side, each into a log
-# of its own that is shown when it ends. Beside the suite: every test but the
-# screen reader's again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a whole exercise in the window under valgrind's memcheck, the fuzzers for a
-# minute, and the coverage report of exercise/.
+# of its own that is shown when it ends: the desktop build's tests, split
+# between the test build and the one under AddressSanitizer and
+# UndefinedBehaviorSanitizer (see system_tests_and_memcheck), the page's, the
+# fuzzers for a minute, and the coverage report of exercise/.
 logs="$root/build-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -160,7 +170,7 @@ beside() {
     stage_of_pid[$!]=$stage
     echo "scripts/test.sh: stage $stage started, its log in ${logs#"$root/"}/$stage.log"
 }
-beside desktop desktop_tests_and_memcheck
+beside desktop system_tests_and_memcheck
 beside web web_tests
 beside asan "$root/scripts/asan-tests.sh"
 beside fuzz "$root/fuzz/run.sh" 60
@@ -180,6 +190,10 @@ while [ ${#stage_of_pid[@]} -gt 0 ]; do
         failed+=("$stage")
     fi
 done
+# The desktop build's labels, read where all of its tests were built.
+if ! [[ " ${failed[*]} " =~ " asan " ]]; then
+    check_labels asan default
+fi
 if [ ${#failed[@]} -gt 0 ]; then
     echo "scripts/test.sh: failed stages: ${failed[*]}; their logs are in $logs" >&2
     exit 1

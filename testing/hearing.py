@@ -14,6 +14,9 @@ import subprocess
 # Each language's word for minus as its pupils hear it, written here apart from
 # the catalogs, so that a translation that lost its minus is caught.
 MINUS = {"sk": "mínus", "en": "minus", "cs": "minus", "hu": "mínusz", "uk": "мінус", "de": "minus", "pl": "minus"}
+# And its words for times and plus, for a number read by place value.
+TIMES = {"sk": "krát", "en": "times", "cs": "krát", "hu": "szorzata", "uk": "помножити", "de": "mal", "pl": "razy"}
+PLUS = {"sk": "plus", "en": "plus", "cs": "plus", "hu": "plusz", "uk": "плюс", "de": "plus", "pl": "plus"}
 
 # Orca's punctuation levels as speech-dispatcher's espeak-ng module hands them
 # on: none, the module's short list of signs for "some"
@@ -59,10 +62,11 @@ def _own_voice(spoken, language):
     return " ".join(own)
 
 
-def hearing(text, language, punctuation="none"):
-    """How often `language`'s own voice says its word for minus in `text`, and
-    the other voices that espeak-ng switches to while it says it."""
+def hearing(text, language, punctuation="none", words=MINUS):
+    """How often `language`'s own voice says its word of `words` (for minus,
+    unless told) in `text`, and the other voices that espeak-ng switches to
+    while it says it."""
     spoken = phonemes(text, language, punctuation)
-    minus = _word_pattern(MINUS[language], language)
+    word = _word_pattern(words[language], language)
     switches = sorted(set(_SWITCH.findall(spoken)) - {language})
-    return len(minus.findall(_bare(_own_voice(spoken, language)))), switches, spoken
+    return len(word.findall(_bare(_own_voice(spoken, language)))), switches, spoken

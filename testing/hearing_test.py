@@ -11,7 +11,7 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hearing import MINUS, PUNCTUATION, available, hearing  # noqa: E402
+from hearing import MINUS, PLUS, PUNCTUATION, TIMES, available, hearing  # noqa: E402
 from reference import LANGUAGES, Exercise  # noqa: E402
 
 # Columns in bases 2, 5 and 10 that borrow and do not, with a borrow coming in and not.
@@ -57,6 +57,25 @@ class HeardAsMathematics(unittest.TestCase):
                 # Every sign spoken at the level "most" is named by espeak-ng itself, in
                 # English for a language that has no names of its own for them (Ukrainian);
                 # at the other levels the voice never leaves the language.
+                if punctuation != "most":
+                    self.assertEqual(switches, [], spoken)
+
+    def test_the_numbers_by_place_value_say_times_for_every_digit_and_plus_between(self):
+        # "2·125 + 0·25" seen; the voice drops the "·" and says "2 125": heard, the signs are words.
+        cases = []
+        for language in LANGUAGES:
+            for base, minuend, subtrahend in EXERCISES:
+                exercise = Exercise(base, minuend, subtrahend, language)
+                for shown, said in zip((minuend, subtrahend), exercise.picture(0)["heardNumbers"]):
+                    digits = len(shown.split(" "))
+                    cases += [(language, said, punctuation, words, expected)
+                              for punctuation in PUNCTUATION
+                              for words, expected in ((TIMES, digits), (PLUS, digits - 1), (MINUS, 0))]
+        with ThreadPoolExecutor(4) as pool:
+            heard = list(pool.map(lambda case: hearing(case[1], case[0], case[2], case[3]), cases))
+        for (language, said, punctuation, words, expected), (count, switches, spoken) in zip(cases, heard):
+            with self.subTest(language=language, punctuation=punctuation, sentence=said, word=words[language]):
+                self.assertEqual(count, expected, spoken)
                 if punctuation != "most":
                     self.assertEqual(switches, [], spoken)
 

@@ -233,7 +233,8 @@ class Exercise:
             sentences.append(self.texts("picture, what remains", self.digits[order], self.heard_arithmetic(order)))
         else:
             sentences.append(self.texts("picture, what remains, before a digit"))
-        return {"columns": columns, "words": " ".join(sentences), "numbers": self.numbers_by_place_value()}
+        return {"columns": columns, "words": " ".join(sentences), "numbers": self.numbers_by_place_value(),
+                "heardNumbers": self.numbers_by_place_value_heard()}
 
     def numbers_by_place_value(self):
         """The two numbers as their boxes show them, read by place value in base ten, one a line."""
@@ -247,6 +248,21 @@ class Exercise:
                                for digit, place in zip(digits, places))
             value = sum(digit * place for digit, place in zip(digits, places))
             lines.append("%s%s = %s = %d" % ("".join(map(str, digits)), str(self.base).translate(subscript), terms, value))
+        return lines
+
+    def numbers_by_place_value_heard(self):
+        """The same lines as a screen reader says them: each number digit by
+        digit, its terms and their sum in words, and its value."""
+        lines = []
+        for shown in (self.minuend, self.subtrahend):
+            digits = [int(digit) for digit in shown.split(" ")]
+            places = [self.place(order) for order in reversed(range(len(digits)))]
+            terms = [self.texts("place value term, heard", digit, place) for digit, place in zip(digits, places)]
+            said = terms[0]
+            for term in terms[1:]:
+                said = self.texts("place value sum, heard", said, term)
+            value = sum(digit * place for digit, place in zip(digits, places))
+            lines.append(self.texts("number by place value, heard", shown, said, value))
         return lines
 
     def range_hint(self):

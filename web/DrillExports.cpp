@@ -10,6 +10,7 @@
 #include "ColumnPicture.h"
 #include "DrillEvents.h"
 #include "Languages.h"
+#include "PageCatalog.h"
 #include "PageLink.h"
 #include "PageView.h"
 
@@ -26,22 +27,42 @@ namespace {
 // the base, the column's order and what one of its dots is worth, and what
 // one dot of the column on its left is worth when it borrows from it (else
 // 0); its dots part by part; the address of its sentences and that of the
-// two numbers read by place value, each ended by a zero byte. Read by the
-// page's script as 32-bit integers.
+// two numbers read by place value, seen and heard, each ended by a zero
+// byte. Each field is a 32-bit number; the page's script reads the record by
+// the fields' names, which PictureFields() gives in their order.
+#define VELORIM_PAGE_PICTURE(FIELD)                                                                                    \
+    FIELD(std::int32_t, shown)                                                                                         \
+    FIELD(std::int32_t, base)                                                                                          \
+    FIELD(std::int32_t, order)                                                                                         \
+    FIELD(std::int32_t, place)                                                                                         \
+    FIELD(std::int32_t, lenderPlace)                                                                                   \
+    FIELD(std::int32_t, top)                                                                                           \
+    FIELD(std::int32_t, fromLeft)                                                                                      \
+    FIELD(std::int32_t, lentRight)                                                                                     \
+    FIELD(std::int32_t, taken)                                                                                         \
+    FIELD(std::int32_t, left)                                                                                          \
+    FIELD(const char *, words)                                                                                         \
+    FIELD(const char *, numbers)                                                                                       \
+    FIELD(const char *, heardNumbers)
+
 struct PagePicture {
-    std::int32_t shown = 0;
-    std::int32_t base = 0;
-    std::int32_t order = 0;
-    std::int32_t place = 0;
-    std::int32_t lenderPlace = 0;
-    std::int32_t top = 0;
-    std::int32_t fromLeft = 0;
-    std::int32_t lentRight = 0;
-    std::int32_t taken = 0;
-    std::int32_t left = 0;
-    const char *words = nullptr;
-    const char *numbers = nullptr;
+#define VELORIM_FIELD(type, name) type name{};
+    VELORIM_PAGE_PICTURE(VELORIM_FIELD)
+#undef VELORIM_FIELD
 };
+
+// The fields' names, each followed by a space.
+#define VELORIM_FIELD(type, name) #name " "
+constexpr char kPictureFields[] = VELORIM_PAGE_PICTURE(VELORIM_FIELD);
+#undef VELORIM_FIELD
+// Every field four bytes, one after the other: the record is an array of 32-bit numbers.
+#define VELORIM_FIELD(type, name) +1
+constexpr std::size_t kPictureFieldCount = 0 VELORIM_PAGE_PICTURE(VELORIM_FIELD);
+#undef VELORIM_FIELD
+static_assert(sizeof(PagePicture) == 4 * kPictureFieldCount);
+#define VELORIM_FIELD(type, name) static_assert(sizeof(type) == 4);
+VELORIM_PAGE_PICTURE(VELORIM_FIELD)
+#undef VELORIM_FIELD
 
 // The page's one drill: its exercise, view, generator and events, and the
 // text of the last call, which the page reads before its next call.
@@ -78,18 +99,19 @@ public:
         if (!shown_.Shown())
             return &picture_;
         drawn_ = velorim::DrawColumn(state_, shown_.Order(), shown_.Tried());
-        picture_ = {1,
-                    drawn_.base,
-                    drawn_.order,
-                    drawn_.place,
-                    drawn_.lenderPlace,
-                    drawn_.top,
-                    drawn_.fromLeft,
-                    drawn_.lentRight,
-                    drawn_.taken,
-                    drawn_.left,
-                    drawn_.words.c_str(),
-                    drawn_.numbers.c_str()};
+        picture_ = {.shown = 1,
+                    .base = drawn_.base,
+                    .order = drawn_.order,
+                    .place = drawn_.place,
+                    .lenderPlace = drawn_.lenderPlace,
+                    .top = drawn_.top,
+                    .fromLeft = drawn_.fromLeft,
+                    .lentRight = drawn_.lentRight,
+                    .taken = drawn_.taken,
+                    .left = drawn_.left,
+                    .words = drawn_.words.c_str(),
+                    .numbers = drawn_.numbers.c_str(),
+                    .heardNumbers = drawn_.heardNumbers.c_str()};
         return &picture_;
     }
 
@@ -114,9 +136,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *Start()
 {
     // The page's own catalog, where it carries one, gives the drill its sentences.
-    const std::span<const velorim::texts::Catalog> catalogs = velorim::texts::Catalogs();
+    const std::span<const velorim::texts::Catalog> catalogs = velorim::page::OwnCatalog();
+    velorim::texts::SetCatalogs(catalogs);
     if (!catalogs.empty())
         velorim::texts::SetLanguage(catalogs.front().Language());
+    velorim::page::SelectAskedBase();
     return Drill.Told(Drill.Events().Start(velorim::page::AskedByLink()));
 }
 
@@ -144,6 +168,12 @@ EMSCRIPTEN_KEEPALIVE void TogglePicture()
 EMSCRIPTEN_KEEPALIVE const PagePicture *Picture()
 {
     return Drill.Picture();
+}
+
+// The names of the picture's fields, in the order of its record, each followed by a space.
+EMSCRIPTEN_KEEPALIVE const char *PictureFields()
+{
+    return kPictureFields;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *ExerciseLink()

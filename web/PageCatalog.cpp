@@ -3,7 +3,7 @@
 // The page carries the catalog of its own language, as msgfmt compiled it,
 // and the drill's sentences are made from it; the Slovak page carries none.
 
-#include "Catalogs.h"
+#include "PageCatalog.h"
 
 #include "PageImports.h"
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace velorim::texts {
+namespace velorim::page {
 
-std::span<const Catalog> Catalogs()
+std::span<const texts::Catalog> OwnCatalog()
 {
     static const std::string language = [] {
         std::string code(PageLanguageSize(), '\0');
@@ -25,11 +25,11 @@ std::span<const Catalog> Catalogs()
         PageCopyCatalog(bytes.data(), bytes.size());
         return bytes;
     }();
-    static const std::optional<Catalog> catalog =
-        compiled.empty() ? std::nullopt : std::optional<Catalog>(std::in_place, language, compiled);
+    static const std::optional<texts::Catalog> catalog =
+        compiled.empty() ? std::nullopt : std::optional<texts::Catalog>(std::in_place, language, compiled);
     if (!catalog)
         return {};
     return {&*catalog, 1};
 }
 
-} // namespace velorim::texts
+} // namespace velorim::page

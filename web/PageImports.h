@@ -20,6 +20,8 @@ VELORIM_PAGE_IMPORT("copyText") void PageCopyText(int box, char *buffer, std::si
 VELORIM_PAGE_IMPORT("setEnabled") void PageSetEnabled(int box, bool enabled);
 VELORIM_PAGE_IMPORT("setLine") void PageSetLine(int line, const char *text, std::size_t size);
 VELORIM_PAGE_IMPORT("itemIndex") int PageItemIndex();
+// Selects the base item of `index`, as the learner would, but raises no event.
+VELORIM_PAGE_IMPORT("selectItem") void PageSelectItem(int index);
 // Milliseconds since the epoch.
 VELORIM_PAGE_IMPORT("now") double PageClockMilliseconds();
 
@@ -30,11 +32,11 @@ VELORIM_PAGE_IMPORT("copyLanguage") void PageCopyLanguage(char *buffer, std::siz
 VELORIM_PAGE_IMPORT("catalogSize") std::size_t PageCatalogSize();
 VELORIM_PAGE_IMPORT("copyCatalog") void PageCopyCatalog(std::uint8_t *buffer, std::size_t capacity);
 
-// The values of a teacher's link: which is 0 for ?base=, 1 for ?minuend=, 2
-// for ?subtrahend= and 3 for ?set= (LinkValueName, PageLink.h); the size is
-// -1 when the address has none.
-VELORIM_PAGE_IMPORT("linkValueSize") int PageLinkValueSize(int which);
-VELORIM_PAGE_IMPORT("copyLinkValue") void PageCopyLinkValue(int which, char *buffer, std::size_t capacity);
+// The value of a teacher's link named `name` (kLinkBase and the others,
+// TeacherLink.h) in the page's address; the size is -1 when it has none.
+VELORIM_PAGE_IMPORT("linkValueSize") int PageLinkValueSize(const char *name, std::size_t nameSize);
+VELORIM_PAGE_IMPORT("copyLinkValue")
+void PageCopyLinkValue(const char *name, std::size_t nameSize, char *buffer, std::size_t capacity);
 // Shows the note on a teacher's link that sets no exercise, or not all of its set.
 VELORIM_PAGE_IMPORT("showLinkNote") void PageShowLinkNote(const char *text, std::size_t size);
 

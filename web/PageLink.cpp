@@ -2,6 +2,7 @@
 
 #include "PageLink.h"
 
+#include "BaseSelection.h"
 #include "PageImports.h"
 
 #include <variant>
@@ -16,28 +17,32 @@ void ShowNote(const std::string &note)
 
 } // namespace
 
-std::optional<std::string> LinkValue(LinkValueName name)
+std::optional<std::string> LinkValue(std::string_view name)
 {
-    const int which = static_cast<int>(name);
-    const int size = PageLinkValueSize(which);
+    const int size = PageLinkValueSize(name.data(), name.size());
     if (size < 0)
         return std::nullopt;
     std::string value(static_cast<std::size_t>(size), '\0');
-    PageCopyLinkValue(which, value.data(), value.size());
+    PageCopyLinkValue(name.data(), name.size(), value.data(), value.size());
     return value;
+}
+
+void SelectAskedBase()
+{
+    if (const std::optional<int> base = ReadLinkBase(LinkValue(kLinkBase).value_or("")))
+        PageSelectItem(*base - kLowestBase);
 }
 
 std::vector<AskedExercise> AskedByLink()
 {
-    const std::string base = LinkValue(LinkValueName::Base).value_or("");
-    if (const std::optional<std::string> set = LinkValue(LinkValueName::Set)) {
+    const std::string base = LinkValue(kLinkBase).value_or("");
+    if (const std::optional<std::string> set = LinkValue(kLinkSet)) {
         AskedSet read = ReadTeacherSet(base, *set);
         if (!read.note.empty())
             ShowNote(read.note);
         return std::move(read.exercises);
     }
-    const std::optional<std::string> minuend = LinkValue(LinkValueName::Minuend),
-                                     subtrahend = LinkValue(LinkValueName::Subtrahend);
+    const std::optional<std::string> minuend = LinkValue(kLinkMinuend), subtrahend = LinkValue(kLinkSubtrahend);
     if (!minuend && !subtrahend)
         return {};
     const std::variant<AskedExercise, LinkRefusal> read =

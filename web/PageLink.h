@@ -6,20 +6,23 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velorim::page {
 
-// The values of a teacher's link in the page's address, numbered as the
-// page's script gives them (PageImports.h).
-enum class LinkValueName { Base, Minuend, Subtrahend, Set };
+// The value of a teacher's link named `name` (kLinkBase and the others,
+// TeacherLink.h) in the page's address; none when it has none.
+std::optional<std::string> LinkValue(std::string_view name);
 
-// One value of the link, as the address gives it; none when it has none.
-std::optional<std::string> LinkValue(LinkValueName name);
+// A teacher's link may ask for a base, as ?base=2 to ?base=10, with or
+// without exercises; else the page starts with the window's base.
+void SelectAskedBase();
 
 // The exercises that the page's address asks for: a set, ?base=B&set=…, or
-// one exercise, ?base=B&minuend=M&subtrahend=S; none for an address without
-// either. The note on what the link cannot set is shown at once.
+// one exercise, ?base=B&minuend=M&subtrahend=S; none for an address with
+// neither. The note on what the link cannot set is shown at once, and drawn
+// exercises follow where it sets none.
 std::vector<AskedExercise> AskedByLink();
 
 } // namespace velorim::page

@@ -39,12 +39,11 @@ EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
 // an exercise. The page has shown the note on the set as it started.
 EMSCRIPTEN_KEEPALIVE const char *Sheet()
 {
-    using velorim::page::LinkValueName;
-    const std::optional<std::string> set = velorim::page::LinkValue(LinkValueName::Set);
+    const std::optional<std::string> set = velorim::page::LinkValue(velorim::kLinkSet);
     if (!set)
         return nullptr;
     const velorim::AskedSet read =
-        velorim::ReadTeacherSet(velorim::page::LinkValue(LinkValueName::Base).value_or(""), *set);
+        velorim::ReadTeacherSet(velorim::page::LinkValue(velorim::kLinkBase).value_or(""), *set);
     if (read.exercises.empty())
         return nullptr;
     Told = velorim::page::SheetJson(read.exercises);

@@ -49,7 +49,12 @@ write("${FACTS}" facts)
 # to install the page or installs it, so the service worker does not fetch them
 # on a first visit; it keeps each the first time the browser fetches it, so
 # that the page asks nothing of a network it no longer has.
-set(install_files velorim-192.png velorim-512.png velorim-maskable-512.png screenshot-narrow.png screenshot-wide.png)
+execute_process(COMMAND "${NODE}" "${WRITER}" install-files OUTPUT_VARIABLE install_files RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR install_files STREQUAL "")
+    message(FATAL_ERROR "${WRITER} install-files failed: ${status}")
+endif()
+string(STRIP "${install_files}" install_files)
+string(REPLACE "\n" ";" install_files "${install_files}")
 foreach(file IN LISTS install_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()

@@ -2,6 +2,7 @@
 
 #include "ColumnPicture.h"
 
+#include "Catalogs.h"
 #include "ColumnSubtraction.h"
 #include "Languages.h"
 
@@ -132,13 +133,23 @@ TEST(ColumnPicture, ReadsBothNumbersByPlaceValue)
               "2013₅ = 2·125 + 0·25 + 1·5 + 3·1 = 258\n1042₅ = 1·125 + 0·25 + 4·5 + 2·1 = 147");
     EXPECT_EQ(DrawColumn(Worked(10, {{0, 1, 9, 0}}, {{0, 0, 0, 0}}), 0).numbers,
               "190₁₀ = 1·100 + 9·10 + 0·1 = 190\n0₁₀ = 0·1 = 0");
+    texts::SetCatalogs(texts::CompiledCatalogs());
     const texts::ShownIn english("en");
     EXPECT_EQ(DrawColumn(Worked(2, {{1, 0, 0, 0}}, {{0, 0, 1, 1}}), 0).numbers,
               "1000₂ = 1×8 + 0×4 + 0×2 + 0×1 = 8\n11₂ = 1×2 + 1×1 = 3");
 }
 
+// Heard, each number is said digit by digit, and its terms and signs in words.
+TEST(ColumnPicture, SaysBothNumbersByPlaceValueInWords)
+{
+    EXPECT_EQ(DrawColumn(Worked(5, {{2, 0, 1, 3}}, {{0, 0, 0, 4}}), 0).heardNumbers,
+              "Číslo 2 0 1 3 je 2 krát 125 plus 0 krát 25 plus 1 krát 5 plus 3 krát 1, spolu 258.\n"
+              "Číslo 4 je 4 krát 1, spolu 4.");
+}
+
 TEST(ColumnPicture, IsToldInTheLanguageShown)
 {
+    texts::SetCatalogs(texts::CompiledCatalogs());
     const texts::ShownIn english("en");
     EXPECT_EQ(
         DrawColumn(Worked(2, {{1, 0, 0, 0}}, {{0, 0, 0, 1}}), 1).words,

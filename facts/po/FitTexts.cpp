@@ -24,23 +24,6 @@
 #include <string>
 #include <vector>
 
-namespace velorim::texts {
-namespace {
-
-std::optional<Catalog> checked;
-
-} // namespace
-
-// The catalog under check is the only one this tool knows.
-std::span<const Catalog> Catalogs()
-{
-    if (!checked)
-        return {};
-    return {&*checked, 1};
-}
-
-} // namespace velorim::texts
-
 namespace {
 
 using namespace velorim::texts;
@@ -110,7 +93,9 @@ int main(int argc, char **argv)
     const std::string language = argv[1];
     std::ifstream file(argv[2], std::ios::binary);
     const std::vector<std::uint8_t> compiled{std::istreambuf_iterator<char>(file), {}};
-    checked.emplace(language, compiled);
+    // The catalog under check is the only one this tool knows.
+    const Catalog checked(language, compiled);
+    SetCatalogs({&checked, 1});
     if (!SetLanguage(language)) {
         std::fprintf(stderr, "fit_texts: cannot show the texts in %s\n", language.c_str());
         return 2;

@@ -37,7 +37,7 @@ namespace {
 
 ${arrays}} // namespace
 
-std::span<const Catalog> Catalogs()
+std::span<const Catalog> CompiledCatalogs()
 {
     static const std::array<Catalog, ${count}> catalogs{
 ${catalogs}    };

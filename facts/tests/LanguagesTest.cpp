@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Languages.h"
+#include "Catalogs.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 // on in its own.
 TEST(ShownIn, ShowsTheTextsInItsLanguageAndThenInTheOneBefore)
 {
+    SetCatalogs(CompiledCatalogs());
     const std::vector<std::string_view> languages = Languages();
     ASSERT_GE(languages.size(), 2U) << "the program carries catalogs";
     const std::string_view other = languages.back();

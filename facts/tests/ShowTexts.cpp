@@ -5,6 +5,7 @@
 // line of 1. For the catalogs' round-trip test.
 // Usage: show_texts LANGUAGE
 
+#include "Catalogs.h"
 #include "Languages.h"
 #include "Texts.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char **argv)
 {
     using namespace velorim::texts;
+    SetCatalogs(CompiledCatalogs());
     if (argc != 2 || !SetLanguage(argv[1])) {
         std::fprintf(stderr, "usage: show_texts LANGUAGE (one of the catalogs')\n");
         return 2;

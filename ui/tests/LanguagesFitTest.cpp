@@ -5,6 +5,7 @@
 // window's places and shows them all. The rooms that the translators' check
 // measures against are no wider than the window's places really are.
 
+#include "Catalogs.h"
 #include "FormHarness.h"
 #include "Languages.h"
 #include "LayoutFonts.h"
@@ -32,6 +33,8 @@ qreal LineWidth(const QString &text, const QFont &font)
 class LanguagesFitTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every catalog of facts/po/, as the page writer carries them.
+    void initTestCase() { velorim::texts::SetCatalogs(velorim::texts::CompiledCatalogs()); }
     void init() { velorim::texts::SetLanguage(velorim::texts::kOwnLanguage); }
     void cleanup() { velorim::texts::SetLanguage(velorim::texts::kOwnLanguage); }
 

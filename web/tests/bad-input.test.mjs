@@ -48,8 +48,10 @@ const droppedAndComposed = [
     ['a full-width digit composed', (page) => compose(page, '１')],
 ];
 
-for (const [what, inputs, needed] of [['typed and pasted', badInputs, false],
-                                      ['dropped and composed', droppedAndComposed, lacks('devtools')]]) {
+for (const [what, inputs, needed] of [
+    ['typed and pasted', badInputs, false],
+    ['dropped and composed', droppedAndComposed, lacks('devtools')],
+]) {
     test(`bad input ${what} empties the answer box and shows the range hint`, { skip: needed }, async (t) => {
         const page = await drill.open(t);
         const start = await windowState(page);
@@ -72,30 +74,43 @@ for (const [what, inputs, needed] of [['typed and pasted', badInputs, false],
     });
 }
 
-test('a composition is judged once, when it ends; dropped and composed right digits are taken',
-     { skip: lacks('devtools') }, async (t) => {
-    const page = await drill.open(t);
-    const exercise = exerciseOf(await windowState(page));
-    await page.click('#Edit12');
-    await page.keyboard.type(wrongDigit(exercise, 0));
-    const draft = await compose(page, 'a');
-    assert.equal(draft.boxes[12].text, 'a');
-    assert.equal(draft.lines[4], exercise.workedSteps[0], 'nothing is judged while composing');
-    assert.equal((await windowState(page)).lines[4], exercise.rangeHint);
+test(
+    'a composition is judged once, when it ends; dropped and composed right digits are taken',
+    { skip: lacks('devtools') },
+    async (t) => {
+        const page = await drill.open(t);
+        const exercise = exerciseOf(await windowState(page));
+        await page.click('#Edit12');
+        await page.keyboard.type(wrongDigit(exercise, 0));
+        const draft = await compose(page, 'a');
+        assert.equal(draft.boxes[12].text, 'a');
+        assert.equal(draft.lines[4], exercise.workedSteps[0], 'nothing is judged while composing');
+        assert.equal((await windowState(page)).lines[4], exercise.rangeHint);
 
-    await compose(page, String(exercise.digits[0]));
-    let state = await windowState(page);
-    assert.deepEqual([state.boxes[12], state.boxes[11]],
-                     [{ text: String(exercise.digits[0]), enabled: false }, { text: '', enabled: true }]);
+        await compose(page, String(exercise.digits[0]));
+        let state = await windowState(page);
+        assert.deepEqual(
+            [state.boxes[12], state.boxes[11]],
+            [
+                { text: String(exercise.digits[0]), enabled: false },
+                { text: '', enabled: true },
+            ],
+        );
 
-    // Dropped on a disabled box: nothing happens.
-    await drop(page, { items: [{ mimeType: 'text/plain', data: '7' }] });
-    state = await windowState(page);
-    assert.equal(state.boxes[12].text, String(exercise.digits[0]));
-    assert.equal(state.lines[4], '');
+        // Dropped on a disabled box: nothing happens.
+        await drop(page, { items: [{ mimeType: 'text/plain', data: '7' }] });
+        state = await windowState(page);
+        assert.equal(state.boxes[12].text, String(exercise.digits[0]));
+        assert.equal(state.lines[4], '');
 
-    await drop(page, { items: [{ mimeType: 'text/plain', data: String(exercise.digits[1]) }] }, '#Edit11');
-    state = await windowState(page);
-    assert.deepEqual([state.boxes[11], state.boxes[10]],
-                     [{ text: String(exercise.digits[1]), enabled: false }, { text: '', enabled: true }]);
-});
+        await drop(page, { items: [{ mimeType: 'text/plain', data: String(exercise.digits[1]) }] }, '#Edit11');
+        state = await windowState(page);
+        assert.deepEqual(
+            [state.boxes[11], state.boxes[10]],
+            [
+                { text: String(exercise.digits[1]), enabled: false },
+                { text: '', enabled: true },
+            ],
+        );
+    },
+);

@@ -12,8 +12,13 @@ export function useDrill() {
         context.server = await startServer();
         context.engine = await launchEngine();
         if (engine === 'chromium') {
-            await context.engine.browser.defaultBrowserContext().overridePermissions(
-                context.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+            await context.engine.browser
+                .defaultBrowserContext()
+                .overridePermissions(context.server.url, [
+                    'clipboard-read',
+                    'clipboard-write',
+                    'clipboard-sanitized-write',
+                ]);
         }
     });
     after(async () => {
@@ -26,8 +31,7 @@ export function useDrill() {
         const opened = await openDrill(context.engine.browser, options.url ?? context.server.url, options);
         t.after(async () => {
             const problems = opened.problems.slice();
-            if (!opened.page.isClosed())
-                await opened.page.close();
+            if (!opened.page.isClosed()) await opened.page.close();
             assert.deepEqual(problems, [], 'the page reported errors');
         });
         return opened;
@@ -52,8 +56,9 @@ export async function clickItem(page, index, clickCount = 1) {
 export async function countAnnouncements(page) {
     await page.evaluate(() => {
         window.announcementCount = 0;
-        new MutationObserver((records) => { window.announcementCount += records.length; })
-            .observe(document.getElementById('Announcements'), { childList: true, characterData: true, subtree: true });
+        new MutationObserver((records) => {
+            window.announcementCount += records.length;
+        }).observe(document.getElementById('Announcements'), { childList: true, characterData: true, subtree: true });
     });
     return async () => {
         await new Promise((resolve) => setTimeout(resolve, 50));

@@ -26,9 +26,12 @@ const driverCalls = {
     touch: ['touch emulation (Emulation.setTouchEmulationEnabled)', ['chromium']],
     fontSize: ['the default font size (Page.setFontSizes)', ['chromium']],
     devtools: ['a DevTools protocol call', ['chromium']],
-    accessibilityTree: ['the accessibility tree (page.accessibility.snapshot, Accessibility.getFullAXTree)', ['chromium']],
-    pixelRatio: ['a device pixel ratio of the test\'s choice', ['chromium', 'firefox']],
-    scriptFirst: ['a script run before the page\'s own', ['chromium', 'firefox']],
+    accessibilityTree: [
+        'the accessibility tree (page.accessibility.snapshot, Accessibility.getFullAXTree)',
+        ['chromium'],
+    ],
+    pixelRatio: ["a device pixel ratio of the test's choice", ['chromium', 'firefox']],
+    scriptFirst: ["a script run before the page's own", ['chromium', 'firefox']],
     offline: ['the network taken away', ['chromium', 'firefox']],
     // WebKitWebDriver switches windows without focusing them: no window
     // manager runs on its X server.
@@ -54,13 +57,15 @@ export const numpadEnter = engine === 'firefox' ? '\uE007' : 'NumpadEnter';
 // named, or the reason why the test cannot run here.
 export function lacks(...calls) {
     const missing = calls.filter((call) => !driverCalls[call][1].includes(engine));
-    return missing.length > 0 && `${engine}'s driver does not offer ${missing.map((call) => driverCalls[call][0]).join(', ')}`;
+    return (
+        missing.length > 0 &&
+        `${engine}'s driver does not offer ${missing.map((call) => driverCalls[call][0]).join(', ')}`
+    );
 }
 
 export function siteDir() {
     const dir = process.env.VELORIM_WEB_SITE;
-    if (!dir)
-        throw new Error('VELORIM_WEB_SITE must name the folder of the built web edition');
+    if (!dir) throw new Error('VELORIM_WEB_SITE must name the folder of the built web edition');
     return dir;
 }
 
@@ -68,19 +73,18 @@ export function siteDir() {
 // access log, in `log`, tells which files reached the browser from the network
 // rather than from a cache.
 export async function startServer(dir = siteDir()) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir], {
+        stdio: ['ignore', 'pipe', 'pipe'],
+    });
     const log = [];
     createInterface({ input: server.stderr }).on('line', (line) => {
         const match = /"GET (\S+) HTTP\/[\d.]+" (\d+)/.exec(line);
-        if (match)
-            log.push({ path: new URL(match[1], 'http://host').pathname, status: Number(match[2]) });
+        if (match) log.push({ path: new URL(match[1], 'http://host').pathname, status: Number(match[2]) });
     });
     const port = await new Promise((resolve, reject) => {
         createInterface({ input: server.stdout }).on('line', (line) => {
             const match = /port (\d+)/.exec(line);
-            if (match)
-                resolve(Number(match[1]));
+            if (match) resolve(Number(match[1]));
         });
         server.on('error', reject);
         server.on('exit', (code) => reject(new Error(`the static server ended early (${code})`)));
@@ -90,12 +94,12 @@ export async function startServer(dir = siteDir()) {
         dir,
         log,
         url: `http://127.0.0.1:${port}/`,
-        stop: () => new Promise((resolve) => {
-            if (server.exitCode !== null || server.signalCode !== null)
-                return resolve();
-            server.once('exit', resolve);
-            server.kill();
-        }),
+        stop: () =>
+            new Promise((resolve) => {
+                if (server.exitCode !== null || server.signalCode !== null) return resolve();
+                server.once('exit', resolve);
+                server.kill();
+            }),
     };
 }
 
@@ -106,8 +110,16 @@ export async function launchBrowser(extraArgs = []) {
         executablePath: chromiumPath,
         headless: true,
         userDataDir: profile,
-        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--font-render-hinting=none', ...extraArgs],
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--font-render-hinting=none',
+            ...extraArgs,
+        ],
     });
     return {
         browser,
@@ -123,12 +135,13 @@ export async function launchBrowser(extraArgs = []) {
 // set to reduce motion, as a learner's system may be, with `reducedMotion`.
 export async function launchEngine({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     if (engine === 'chromium') {
-        return launchBrowser([...(language ? [`--lang=${language}`, `--accept-lang=${language},${language.split('-')[0]}`] : []),
-                              ...(backForwardCache ? [] : ['--disable-back-forward-cache']),
-                              ...(reducedMotion ? ['--force-prefers-reduced-motion'] : [])]);
+        return launchBrowser([
+            ...(language ? [`--lang=${language}`, `--accept-lang=${language},${language.split('-')[0]}`] : []),
+            ...(backForwardCache ? [] : ['--disable-back-forward-cache']),
+            ...(reducedMotion ? ['--force-prefers-reduced-motion'] : []),
+        ]);
     }
-    if (engine === 'webkit')
-        return launchWebKit({ language, backForwardCache, reducedMotion });
+    if (engine === 'webkit') return launchWebKit({ language, backForwardCache, reducedMotion });
     const profile = mkdtempSync(join(tmpdir(), 'velorim-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox',
@@ -139,8 +152,12 @@ export async function launchEngine({ language = null, backForwardCache = true, r
             // The tests write and read the clipboard from the page's script, as
             // Chromium's granted permissions let them.
             'dom.events.testing.asyncClipboard': true,
-            ...(language ? { 'intl.accept_languages': `${language}, ${language.split('-')[0]}`,
-                             'intl.locale.requested': language } : {}),
+            ...(language
+                ? {
+                      'intl.accept_languages': `${language}, ${language.split('-')[0]}`,
+                      'intl.locale.requested': language,
+                  }
+                : {}),
             ...(backForwardCache ? {} : { 'browser.sessionhistory.max_total_viewers': 0 }),
             ...(reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {}),
         },
@@ -159,11 +176,21 @@ export async function launchEngine({ language = null, backForwardCache = true, r
 // `clockMs`, the page's clock reads that many milliseconds at every seeding;
 // `search` is the address's query, such as "?lang=en"; with `touch`, the page
 // is on a phone's touch screen; `fontSize` is the browser's default font size in pixels.
-export async function openDrill(browser, url, { width = 800, height = 600, deviceScaleFactor = 1, clockMs = null,
-                                                search = '', touch = false, fontSize = null } = {}) {
+export async function openDrill(
+    browser,
+    url,
+    {
+        width = 800,
+        height = 600,
+        deviceScaleFactor = 1,
+        clockMs = null,
+        search = '',
+        touch = false,
+        fontSize = null,
+    } = {},
+) {
     const page = await browser.newPage();
-    if (fontSize !== null && fontSize !== kDefaultFontSize && lacks('fontSize'))
-        throw new Error(lacks('fontSize'));
+    if (fontSize !== null && fontSize !== kDefaultFontSize && lacks('fontSize')) throw new Error(lacks('fontSize'));
     if (engine === 'webkit') {
         // Classic WebDriver reports neither requests nor console messages:
         // the page's own hooks keep its errors (webkit.mjs).
@@ -227,23 +254,21 @@ function requestsInFlight(page) {
     let wake = () => {};
     const done = (request) => {
         open.delete(request);
-        if (open.size === 0)
-            wake();
+        if (open.size === 0) wake();
     };
     page.on('request', (request) => {
         // A redirect asks anew; the request redirected is answered.
-        for (const redirected of request.redirectChain())
-            open.delete(redirected);
+        for (const redirected of request.redirectChain()) open.delete(redirected);
         open.add(request);
     });
     page.on('requestfinished', done);
     page.on('requestfailed', done);
     return {
-        settled: () => new Promise((resolve) => {
-            if (open.size === 0)
-                return resolve();
-            wake = resolve;
-        }),
+        settled: () =>
+            new Promise((resolve) => {
+                if (open.size === 0) return resolve();
+                wake = resolve;
+            }),
     };
 }
 
@@ -265,9 +290,14 @@ export async function windowState(page) {
             boxes,
             lines: document.getElementById('Memo1').value.split('\n'),
             itemIndex: items.findIndex((item) => item.checked),
-            focus: focused === document.body || focused === null ? null
-                : focused.type === 'radio' ? `item ${items.indexOf(focused)}`
-                : focused.closest('#Languages a') ? `language ${focused.lang}` : focused.id,
+            focus:
+                focused === document.body || focused === null
+                    ? null
+                    : focused.type === 'radio'
+                      ? `item ${items.indexOf(focused)}`
+                      : focused.closest('#Languages a')
+                        ? `language ${focused.lang}`
+                        : focused.id,
             announcement: document.getElementById('Announcements').textContent.trim(),
         };
     });

@@ -14,34 +14,32 @@ const table = JSON.parse(readFileSync(new URL('../../testing/keyboard.json', imp
 
 // The table's keys that are no digit, as puppeteer names them: modifiers first.
 const namedKeys = {
-    'Tab': ['Tab'],
+    Tab: ['Tab'],
     'Shift+Tab': ['Shift', 'Tab'],
-    'Up': ['ArrowUp'],
-    'Down': ['ArrowDown'],
-    'Left': ['ArrowLeft'],
-    'Right': ['ArrowRight'],
-    'Space': [' '],
-    'Return': ['Enter'],
-    'Enter': [numpadEnter],
+    Up: ['ArrowUp'],
+    Down: ['ArrowDown'],
+    Left: ['ArrowLeft'],
+    Right: ['ArrowRight'],
+    Space: [' '],
+    Return: ['Enter'],
+    Enter: [numpadEnter],
     'Ctrl+Return': ['Control', 'Enter'],
 };
 
 const screens = { phone: { width: 390, height: 844, touch: true } };
 
 // The table's name of the control that has the focus.
-const focusedStop = (page) => page.evaluate(() => {
-    const focused = document.activeElement;
-    const languages = [...document.querySelectorAll('#Languages a')];
-    if (focused === null || focused === document.body)
-        return 'none';
-    if (focused.type === 'radio')
-        return `item ${[...document.querySelectorAll('#RadioGroup1 input')].indexOf(focused)}`;
-    if (focused === languages[0])
-        return 'first language';
-    if (focused === languages.at(-1))
-        return 'last language';
-    return focused.id;
-});
+const focusedStop = (page) =>
+    page.evaluate(() => {
+        const focused = document.activeElement;
+        const languages = [...document.querySelectorAll('#Languages a')];
+        if (focused === null || focused === document.body) return 'none';
+        if (focused.type === 'radio')
+            return `item ${[...document.querySelectorAll('#RadioGroup1 input')].indexOf(focused)}`;
+        if (focused === languages[0]) return 'first language';
+        if (focused === languages.at(-1)) return 'last language';
+        return focused.id;
+    });
 
 const enabledAnswerBox = (state) => [9, 10, 11, 12].find((box) => state.boxes[box].enabled);
 
@@ -55,17 +53,13 @@ async function digitOfColumn(page, which) {
 
 async function pressKey(page, key) {
     const digit = /^(right|wrong) digit$/.exec(key);
-    if (digit !== null)
-        return page.keyboard.type(await digitOfColumn(page, digit[1]));
-    if (/^\d$/.test(key))
-        return page.keyboard.type(key);
+    if (digit !== null) return page.keyboard.type(await digitOfColumn(page, digit[1]));
+    if (/^\d$/.test(key)) return page.keyboard.type(key);
     assert.ok(key in namedKeys, `no such key in the table: ${key}`);
     const modifiers = namedKeys[key].slice(0, -1);
-    for (const modifier of modifiers)
-        await page.keyboard.down(modifier);
+    for (const modifier of modifiers) await page.keyboard.down(modifier);
     await page.keyboard.press(namedKeys[key].at(-1));
-    for (const modifier of modifiers.reverse())
-        await page.keyboard.up(modifier);
+    for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
 }
 
 async function takeEvent(page, event, other) {
@@ -82,10 +76,8 @@ const shown = ({ boxes, lines }) => ({ boxes, lines });
 
 async function verifyExpected(page, expect, before, told, what) {
     const state = await windowState(page);
-    if ('focus' in expect)
-        assert.equal(await focusedStop(page), expect.focus, `${what}: focus`);
-    if ('item' in expect)
-        assert.equal(state.itemIndex, expect.item, `${what}: item`);
+    if ('focus' in expect) assert.equal(await focusedStop(page), expect.focus, `${what}: focus`);
+    if ('item' in expect) assert.equal(state.itemIndex, expect.item, `${what}: item`);
     if ('enabled' in expect)
         assert.equal(`Edit${enabledAnswerBox(state)}`, expect.enabled, `${what}: enabled answer box`);
     for (const [id, text] of Object.entries(expect.boxes ?? {}))
@@ -101,8 +93,7 @@ async function verifyExpected(page, expect, before, told, what) {
     } else {
         assert.equal(expect.screen, undefined, `${what}: no such screen in the table`);
     }
-    if ('told' in expect)
-        assert.equal(told, expect.told, `${what}: sentences told`);
+    if ('told' in expect) assert.equal(told, expect.told, `${what}: sentences told`);
 }
 
 for (const { name, screen, start, steps } of table.cases) {
@@ -124,10 +115,8 @@ for (const { name, screen, start, steps } of table.cases) {
         for (const [index, step] of steps.entries()) {
             const what = `step ${index + 1}, ${step.key ?? step.event}`;
             const before = shown(await windowState(page));
-            if ('key' in step)
-                await pressKey(page, step.key);
-            else
-                await takeEvent(page, step.event, other);
+            if ('key' in step) await pressKey(page, step.key);
+            else await takeEvent(page, step.event, other);
             const toldNow = await told();
             await verifyExpected(page, step.expect, before, toldNow - toldBefore, what);
             toldBefore = toldNow;

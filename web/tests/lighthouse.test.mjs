@@ -32,10 +32,8 @@ function itemText(item) {
             parts.push(`${value.selector ?? ''} ${value.snippet ?? ''} ${value.explanation ?? ''}`.trim());
         else if (value?.type === 'source-location')
             parts.push(`${value.url} line ${value.line + 1} column ${value.column + 1}`);
-        else if (['code', 'url', 'text'].includes(value?.type))
-            parts.push(String(value.value));
-        else if (typeof value === 'string' || typeof value === 'number')
-            parts.push(String(value));
+        else if (['code', 'url', 'text'].includes(value?.type)) parts.push(String(value.value));
+        else if (typeof value === 'string' || typeof value === 'number') parts.push(String(value));
     }
     return parts.join(' | ').replace(/\s*\n\s*/g, ' ');
 }
@@ -47,14 +45,11 @@ function failingAudits(lhr, category) {
         .map(({ ref, audit }) => {
             const items = audit.details?.items ?? [];
             const lines = [`  ${audit.id} (weight ${ref.weight}, score ${audit.score}): ${audit.title}`];
-            if (audit.explanation)
-                lines.push(`    ${audit.explanation}`);
-            if (audit.displayValue)
-                lines.push(`    ${audit.displayValue}`);
+            if (audit.explanation) lines.push(`    ${audit.explanation}`);
+            if (audit.displayValue) lines.push(`    ${audit.displayValue}`);
             for (const item of items) {
                 lines.push(`    - ${itemText(item)}`);
-                for (const sub of item.subItems?.items ?? [])
-                    lines.push(`      · ${itemText(sub)}`);
+                for (const sub of item.subItems?.items ?? []) lines.push(`      · ${itemText(sub)}`);
             }
             return lines.join('\n');
         });
@@ -69,17 +64,28 @@ for (const [presetName, config] of presets) {
     test(`Lighthouse with ${presetName}: accessibility, best practices and SEO at 100`, async () => {
         const page = await chromium.browser.newPage();
         try {
-            const result = await lighthouse(server.url, { onlyCategories: kCategories, logLevel: 'error' },
-                                            config, page);
+            const result = await lighthouse(
+                server.url,
+                { onlyCategories: kCategories, logLevel: 'error' },
+                config,
+                page,
+            );
             const { lhr } = result;
             assert.equal(lhr.runtimeError, undefined, lhr.runtimeError?.message);
             assert.equal(lhr.finalDisplayedUrl, server.url);
             assert.deepEqual(lhr.runWarnings, [], 'Lighthouse warned of its run');
             const scores = Object.fromEntries(kCategories.map((id) => [id, lhr.categories[id].score]));
-            const faults = kCategories.filter((id) => scores[id] !== 1)
-                .map((id) => `${id} ${Math.round(scores[id] * 100)}:\n${failingAudits(lhr, lhr.categories[id]).join('\n')}`);
-            assert.deepEqual(scores, Object.fromEntries(kCategories.map((id) => [id, 1])),
-                             `with ${presetName}:\n${faults.join('\n')}`);
+            const faults = kCategories
+                .filter((id) => scores[id] !== 1)
+                .map(
+                    (id) =>
+                        `${id} ${Math.round(scores[id] * 100)}:\n${failingAudits(lhr, lhr.categories[id]).join('\n')}`,
+                );
+            assert.deepEqual(
+                scores,
+                Object.fromEntries(kCategories.map((id) => [id, 1])),
+                `with ${presetName}:\n${faults.join('\n')}`,
+            );
         } finally {
             await page.close();
         }

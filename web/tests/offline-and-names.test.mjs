@@ -38,55 +38,71 @@ test('every control has its Slovak name', { skip: lacks('accessibilityTree') }, 
 test('the base items are labelled in Slovak; the outcome is told through a polite live region', async (t) => {
     const page = await drill.open(t);
     const items = await page.$$eval('#RadioGroup1 label', (labels) => labels.map((label) => label.textContent));
-    assert.deepEqual(items, ['dvojková', 'trojková', 'štvorková', 'päťková', 'šestková', 'sedmičková',
-                             'osmičková', 'deviatková', 'desiatková']);
-    assert.deepEqual(await page.$eval('#Announcements', (region) => [region.getAttribute('role'),
-                                                                     region.getAttribute('aria-live')]),
-                     ['status', 'polite']);
+    assert.deepEqual(items, [
+        'dvojková',
+        'trojková',
+        'štvorková',
+        'päťková',
+        'šestková',
+        'sedmičková',
+        'osmičková',
+        'deviatková',
+        'desiatková',
+    ]);
+    assert.deepEqual(
+        await page.$eval('#Announcements', (region) => [region.getAttribute('role'), region.getAttribute('aria-live')]),
+        ['status', 'polite'],
+    );
 });
 
-test('the page can be installed, and a second visit works with the server gone', { skip: lacks('offline') },
-     async (t) => {
-    // A server of its own, stopped once the first visit has all its answers.
-    const server = await startServer();
-    t.after(() => server.stop());
-    const { page, settled } = await drill.openWatched(t, { url: server.url });
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    // Whether the browser would install the page, Chromium alone tells (Page.getInstallabilityErrors).
-    if (!lacks('devtools')) {
-        const cdp = await page.createCDPSession();
-        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-        await cdp.detach();
-        assert.deepEqual(installabilityErrors, []);
-    }
-    // An identity of its own, an icon for masks, and pictures as large as the manifest says.
-    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
-    assert.equal(manifest.id, './');
-    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable' && icon.sizes === '512x512'));
-    assert.deepEqual(manifest.screenshots.map((picture) => picture.form_factor), ['narrow', 'wide']);
-    for (const picture of [...manifest.icons, ...manifest.screenshots]) {
-        const size = await page.evaluate(async (src) => {
-            const bitmap = await createImageBitmap(await (await fetch(src)).blob());
-            return `${bitmap.width}x${bitmap.height}`;
-        }, picture.src);
-        assert.equal(size, picture.sizes, picture.src);
-    }
+test(
+    'the page can be installed, and a second visit works with the server gone',
+    { skip: lacks('offline') },
+    async (t) => {
+        // A server of its own, stopped once the first visit has all its answers.
+        const server = await startServer();
+        t.after(() => server.stop());
+        const { page, settled } = await drill.openWatched(t, { url: server.url });
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // Whether the browser would install the page, Chromium alone tells (Page.getInstallabilityErrors).
+        if (!lacks('devtools')) {
+            const cdp = await page.createCDPSession();
+            const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+            await cdp.detach();
+            assert.deepEqual(installabilityErrors, []);
+        }
+        // An identity of its own, an icon for masks, and pictures as large as the manifest says.
+        const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+        assert.equal(manifest.id, './');
+        assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable' && icon.sizes === '512x512'));
+        assert.deepEqual(
+            manifest.screenshots.map((picture) => picture.form_factor),
+            ['narrow', 'wide'],
+        );
+        for (const picture of [...manifest.icons, ...manifest.screenshots]) {
+            const size = await page.evaluate(async (src) => {
+                const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+                return `${bitmap.width}x${bitmap.height}`;
+            }, picture.src);
+            assert.equal(size, picture.sizes, picture.src);
+        }
 
-    await settled();
-    await page.close();
-    await server.stop();
-    const offline = await drill.open(t, { url: server.url });
-    await offline.setOfflineMode(true);
-    await offline.reload({ waitUntil: 'load' });
-    await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
-    const exercise = exerciseOf(await windowState(offline));
-    assert.equal(exercise.base, 5);
-    await offline.click('#Edit12');
-    await offline.keyboard.type(String(exercise.digits[0]));
-    assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
-});
+        await settled();
+        await page.close();
+        await server.stop();
+        const offline = await drill.open(t, { url: server.url });
+        await offline.setOfflineMode(true);
+        await offline.reload({ waitUntil: 'load' });
+        await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
+        const exercise = exerciseOf(await windowState(offline));
+        assert.equal(exercise.base, 5);
+        await offline.click('#Edit12');
+        await offline.keyboard.type(String(exercise.digits[0]));
+        assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
+    },
+);
 
-test('only the page\'s own files run: an inline script and a script from elsewhere are refused', async (t) => {
+test("only the page's own files run: an inline script and a script from elsewhere are refused", async (t) => {
     const { page, problems } = await openDrill(drill.engine.browser, drill.server.url);
     t.after(() => page.close());
     const refused = await page.evaluate(async () => {
@@ -107,8 +123,10 @@ test('only the page\'s own files run: an inline script and a script from elsewhe
     if (engine !== 'webkit') {
         const refusal = /Content.Security.Policy/;
         assert.equal(problems.filter((problem) => refusal.test(problem)).length, 2, problems.join('\n'));
-        assert.deepEqual(problems.filter((problem) => !refusal.test(problem)),
-                         engine === 'chromium' ? ['request failed: http://localhost:9/elsewhere.js'] : []);
+        assert.deepEqual(
+            problems.filter((problem) => !refusal.test(problem)),
+            engine === 'chromium' ? ['request failed: http://localhost:9/elsewhere.js'] : [],
+        );
     }
 });
 

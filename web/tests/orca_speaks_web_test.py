@@ -134,6 +134,12 @@ def drill_on_page(session):
     words = exercise.picture(0, tried=False)["words"]
     said = drill.step("Space: the column as dots", "space", [words])
     drill.expect_heard_as_mathematics("the column as dots", said, words, 0)
+    # Read on in browse mode, the numbers by place value are said in words, each digit by digit: not
+    # "2·125" as "2 125".
+    picture = exercise.picture(0, tried=False)
+    drill.step("Orca+A: browse mode", "Insert+a", [])
+    drill.step("Down arrow: the upper number by place value", "Down", [picture["heardNumbers"][0]],
+               unexpected=[picture["numbers"][0].split(" = ")[1]])
     drill.verdict("Orca said every outcome of the drill on the page, and the column as dots.")
 
 

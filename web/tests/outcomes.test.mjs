@@ -18,16 +18,11 @@ for (const { name, language, clock_ms: clockMs, steps } of table.cases) {
         const announced = await countAnnouncements(page);
         let events = 0;
         for (const step of steps) {
-            if (step.event === 'enter')
-                await page.click(`#Edit${answerBox(step.order)}`);
-            else if (step.event === 'type')
-                await page.keyboard.type(step.text);
-            else if (step.event === 'paste')
-                await paste(page, step.text);
-            else if (step.event === 'base')
-                await clickItem(page, step.item);
-            if (step.event !== 'start')
-                ++events;
+            if (step.event === 'enter') await page.click(`#Edit${answerBox(step.order)}`);
+            else if (step.event === 'type') await page.keyboard.type(step.text);
+            else if (step.event === 'paste') await paste(page, step.text);
+            else if (step.event === 'base') await clickItem(page, step.item);
+            if (step.event !== 'start') ++events;
             const what = `${step.event} ${step.text ?? step.item ?? ''}`;
             assert.equal((await windowState(page)).announcement, step.says, what);
             assert.equal(await announced(), events, `each event told once, up to ${what}`);

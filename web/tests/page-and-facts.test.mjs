@@ -23,32 +23,54 @@ for (const language of facts.languages) {
         assert.equal(await page.$eval('html', (html) => html.lang), language.code);
         assert.equal(await page.title(), language.title);
         for (const [element, attribute, text] of language.texts) {
-            const shown = await page.$eval(`#${element}`, (node, name) => (name ? node.getAttribute(name) : node.textContent),
-                                           attribute);
+            const shown = await page.$eval(
+                `#${element}`,
+                (node, name) => (name ? node.getAttribute(name) : node.textContent),
+                attribute,
+            );
             assert.equal(shown, text, `${element} ${attribute || 'text'}`);
         }
         const manifest = await page.evaluate(async () =>
-            (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
-        assert.deepEqual([manifest.name, manifest.short_name, manifest.description, manifest.lang],
-                         [language.title, language.programName, language.description, language.code]);
+            (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+        );
+        assert.deepEqual(
+            [manifest.name, manifest.short_name, manifest.description, manifest.lang],
+            [language.title, language.programName, language.description, language.code],
+        );
 
-        const links = await page.$$eval('#Languages a', (anchors) => anchors.map((a) => ({
-            name: a.textContent, lang: a.lang, hreflang: a.hreflang, current: a.getAttribute('aria-current'),
-        })));
-        assert.deepEqual(links, facts.languages.map((other) => ({
-            name: other.name, lang: other.code, hreflang: other.code,
-            current: other.code === language.code ? 'page' : 'false',
-        })));
+        const links = await page.$$eval('#Languages a', (anchors) =>
+            anchors.map((a) => ({
+                name: a.textContent,
+                lang: a.lang,
+                hreflang: a.hreflang,
+                current: a.getAttribute('aria-current'),
+            })),
+        );
+        assert.deepEqual(
+            links,
+            facts.languages.map((other) => ({
+                name: other.name,
+                lang: other.code,
+                hreflang: other.code,
+                current: other.code === language.code ? 'page' : 'false',
+            })),
+        );
     });
 
-    test(`the ${language.code} page's names for screen readers are its texts from the shared facts`,
-         { skip: lacks('accessibilityTree') }, async (t) => {
-        const page = await drill.open(t, { ...everyControl, search: `?lang=${language.code}` });
-        for (const [element, attribute, text] of language.texts.filter(([, attribute]) => attribute === 'aria-label')) {
-            const node = await page.accessibility.snapshot({ root: await page.$(`#${element}`), interestingOnly: false });
-            assert.equal(node.name, text, `what a screen reader calls ${element}`);
-        }
-    });
+    test(
+        `the ${language.code} page's names for screen readers are its texts from the shared facts`,
+        { skip: lacks('accessibilityTree') },
+        async (t) => {
+            const page = await drill.open(t, { ...everyControl, search: `?lang=${language.code}` });
+            for (const [element, , text] of language.texts.filter(([, attribute]) => attribute === 'aria-label')) {
+                const node = await page.accessibility.snapshot({
+                    root: await page.$(`#${element}`),
+                    interestingOnly: false,
+                });
+                assert.equal(node.name, text, `what a screen reader calls ${element}`);
+            }
+        },
+    );
 }
 
 test('the page starts in the starting state of the shared facts, the first instruction written in', async (t) => {
@@ -68,7 +90,10 @@ test('the page as served, before its script runs, already shows the first instru
     const page = await drill.open(t);
     const html = await page.evaluate(async () => (await fetch('index.html', { cache: 'no-store' })).text());
     const [own] = facts.languages;
-    const served = await page.evaluate((text) => new DOMParser().parseFromString(text, 'text/html')
-        .getElementById('Memo1').value.split('\n').slice(0, 3), html);
+    const served = await page.evaluate(
+        (text) =>
+            new DOMParser().parseFromString(text, 'text/html').getElementById('Memo1').value.split('\n').slice(0, 3),
+        html,
+    );
     assert.deepEqual(served, ['', ...own.firstInstruction]);
 });

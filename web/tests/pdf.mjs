@@ -11,14 +11,21 @@ const unescaped = (text) => text.replace(/&(amp|lt|gt|quot|apos|#39);/g, (entity
 
 export function pdfPages(pdf) {
     const run = spawnSync('pdftotext', ['-bbox', '-', '-'], { input: pdf, encoding: 'utf8', maxBuffer: 1 << 26 });
-    if (run.status !== 0)
-        throw new Error(`pdftotext cannot read the PDF: ${run.stderr || run.error}`);
+    if (run.status !== 0) throw new Error(`pdftotext cannot read the PDF: ${run.stderr || run.error}`);
     return [...run.stdout.matchAll(/<page width="([\d.]+)" height="([\d.]+)">([\s\S]*?)<\/page>/g)].map((page) => ({
         width: Number(page[1]),
         height: Number(page[2]),
-        words: [...page[3].matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
-            .map(([, xMin, yMin, xMax, yMax, text]) => ({ xMin: Number(xMin), yMin: Number(yMin), xMax: Number(xMax),
-                                                           yMax: Number(yMax), text: unescaped(text) })),
+        words: [
+            ...page[3].matchAll(
+                /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g,
+            ),
+        ].map(([, xMin, yMin, xMax, yMax, text]) => ({
+            xMin: Number(xMin),
+            yMin: Number(yMin),
+            xMax: Number(xMax),
+            yMax: Number(yMax),
+            text: unescaped(text),
+        })),
     }));
 }
 

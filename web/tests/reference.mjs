@@ -8,38 +8,50 @@ import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
 
+// The reference needs nothing but Python's own library (-S: no site start-up,
+// half of each run's time), and its answers are kept for the test file's run,
+// which asks the same several times, once in each screen size or language.
+const answers = new Map();
+function ask(args, failure) {
+    const key = args.join('\0');
+    if (!answers.has(key)) {
+        const run = spawnSync('python3', ['-S', script, ...args], { encoding: 'utf8' });
+        if (run.status !== 0) throw new Error(`${failure}: ${run.stderr || run.error}`);
+        answers.set(key, run.stdout);
+    }
+    return answers.get(key);
+}
+
 export function reference(base, minuend, subtrahend, language = ownLanguage()) {
-    const run = spawnSync('python3', [script, '--json', '--language', language, String(base), minuend, subtrahend],
-                          { encoding: 'utf8' });
-    if (run.status !== 0)
-        throw new Error(`no exercise in base ${base}: ${minuend} minus ${subtrahend}: ${run.stderr || run.error}`);
-    return JSON.parse(run.stdout);
+    const args = ['--json', '--language', language, String(base), minuend, subtrahend];
+    return JSON.parse(ask(args, `no exercise in base ${base}: ${minuend} minus ${subtrahend}`));
 }
 
 // The note that the page shows for a teacher's link with this query, or null when the link sets its exercise.
 export function linkNote(search, language = ownLanguage()) {
-    const run = spawnSync('python3', [script, '--link-note', search, '--language', language], { encoding: 'utf8' });
-    if (run.status !== 0)
-        throw new Error(`no note for ${search}: ${run.stderr || run.error}`);
-    return run.stdout.trimEnd() || null;
+    return ask(['--link-note', search, '--language', language], `no note for ${search}`).trimEnd() || null;
 }
 
 // The catalog's text of `context` in `language`.
 export function catalogText(context, language = ownLanguage()) {
-    const run = spawnSync('python3', [script, '--text', context, '--language', language], { encoding: 'utf8' });
-    if (run.status !== 0)
-        throw new Error(`no text of ${context}: ${run.stderr || run.error}`);
-    return run.stdout.trimEnd();
+    return ask(['--text', context, '--language', language], `no text of ${context}`).trimEnd();
 }
 
 // The digits of a row of four boxes as a reader hears them: the blank boxes left out.
 export const shownNumber = (state, firstBox) =>
-    [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text).filter((text) => text !== '').join(' ');
+    [0, 1, 2, 3]
+        .map((i) => state.boxes[firstBox + i].text)
+        .filter((text) => text !== '')
+        .join(' ');
 
 // The exercise of the selected base, with its texts in `language`.
 export const exerciseOf = (state, language = ownLanguage()) =>
-    reference(baseOfItem(state.itemIndex), shownNumber(state, firstBoxOfRow(0)), shownNumber(state, firstBoxOfRow(1)),
-              language);
+    reference(
+        baseOfItem(state.itemIndex),
+        shownNumber(state, firstBoxOfRow(0)),
+        shownNumber(state, firstBoxOfRow(1)),
+        language,
+    );
 
 // A decimal digit that is not the right one: one outside the base where there is one.
 export const wrongDigit = ({ base, digits }, order) => String(base < 10 ? 9 : (digits[order] + 1) % 10);
@@ -49,8 +61,7 @@ export const wrongDigit = ({ base, digits }, order) => String(base < 10 ? 9 : (d
 // and its note (null when nothing is wrong).
 export function setOf(search, language = ownLanguage()) {
     const run = spawnSync('python3', [script, '--set', search, '--language', language], { encoding: 'utf8' });
-    if (run.status !== 0)
-        throw new Error(`no set for ${search}: ${run.stderr || run.error}`);
+    if (run.status !== 0) throw new Error(`no set for ${search}: ${run.stderr || run.error}`);
     return JSON.parse(run.stdout);
 }
 

@@ -26,8 +26,7 @@ test('the start-up state', async (t) => {
     assert.equal(exercise.base, 5);
     for (let box = 1; box <= 8; ++box)
         assert.equal(await page.$eval(`#Edit${box}`, (element) => element.readOnly), true);
-    for (let box = 9; box <= 12; ++box)
-        assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
+    for (let box = 9; box <= 12; ++box) assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
     assert.deepEqual(state.lines, ['', ...exercise.instructionLines[0], ...Array(17).fill('')]);
     assert.equal(state.announcement, exercise.heard.newExercise);
     assert.equal(await page.$eval('#Memo1', (memo) => memo.readOnly), true);
@@ -51,8 +50,7 @@ test('a click on another base starts an exercise in it; a click on the selected 
     const exercise = exerciseOf(state);
     assert.equal(exercise.base, 2);
     assert.deepEqual(state.lines.slice(1, 5), [...exercise.instructionLines[0], '', '']);
-    for (let box = 9; box <= 12; ++box)
-        assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
+    for (let box = 9; box <= 12; ++box) assert.deepEqual(state.boxes[box], { text: '', enabled: box === 12 });
     assert.equal(await count(), 1);
     assert.equal(state.announcement, exercise.heard.newExercise);
 });
@@ -69,7 +67,14 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
     const page = await drill.open(t);
     await clickItem(page, 8);
     const count = await countAnnouncements(page);
-    const steps = [['ArrowDown', 0], ['ArrowUp', 8], ['ArrowRight', 0], ['ArrowLeft', 8], ['ArrowLeft', 7], ['ArrowDown', 8]];
+    const steps = [
+        ['ArrowDown', 0],
+        ['ArrowUp', 8],
+        ['ArrowRight', 0],
+        ['ArrowLeft', 8],
+        ['ArrowLeft', 7],
+        ['ArrowDown', 8],
+    ];
     for (const [key, item] of steps) {
         await page.keyboard.press(key);
         const state = await windowState(page);
@@ -82,17 +87,41 @@ test('arrow keys move the selection with wrap-around, one exercise per key', asy
     assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
 });
 
-test('Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch, the picture\'s button, the set maker and the teacher\'s link',
-     async (t) => {
+test("Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch, the picture's button, the set maker and the teacher's link", async (t) => {
     const page = await drill.open(t);
-    const forward = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit12', 'Memo1',
-                     'LanguageSwitch', 'ShowPicture', 'SetMakerSwitch', 'CopyLink', 'item 3', 'Edit1'];
+    const forward = [
+        'Edit1',
+        'Edit2',
+        'Edit3',
+        'Edit4',
+        'Edit5',
+        'Edit6',
+        'Edit7',
+        'Edit8',
+        'Edit12',
+        'Memo1',
+        'LanguageSwitch',
+        'ShowPicture',
+        'SetMakerSwitch',
+        'CopyLink',
+        'item 3',
+        'Edit1',
+    ];
     for (const stop of forward) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
     await page.keyboard.down('Shift');
-    for (const stop of ['item 3', 'CopyLink', 'SetMakerSwitch', 'ShowPicture', 'LanguageSwitch', 'Memo1', 'Edit12', 'Edit8']) {
+    for (const stop of [
+        'item 3',
+        'CopyLink',
+        'SetMakerSwitch',
+        'ShowPicture',
+        'LanguageSwitch',
+        'Memo1',
+        'Edit12',
+        'Edit8',
+    ]) {
         await page.keyboard.press('Tab');
         assert.equal((await windowState(page)).focus, stop);
     }
@@ -108,8 +137,7 @@ test('Tab and Shift+Tab go round the selected base, the boxes that take input, t
     // Later in the exercise the tens box is the one answer stop.
     await typeRightUnitsDigit(page);
     await clickItem(page, 3);
-    for (let i = 0; i < 9; ++i)
-        await page.keyboard.press('Tab');
+    for (let i = 0; i < 9; ++i) await page.keyboard.press('Tab');
     assert.equal((await windowState(page)).focus, 'Edit11');
 });
 
@@ -137,22 +165,25 @@ test('after a right digit no control has the focus; the first Tab goes to the se
     assert.equal((await windowState(second)).focus, 'Edit8');
 });
 
-test('a page activated with no control focused gives the focus to the selected base item',
-     { skip: lacks('activation') }, async (t) => {
-    const page = await drill.open(t);
-    await typeRightUnitsDigit(page);
-    assert.equal((await windowState(page)).focus, null);
-    const other = await drill.engine.browser.newPage();
-    t.after(() => other.close());
-    await other.bringToFront();
-    await page.bringToFront();
-    assert.equal((await windowState(page)).focus, 'item 3');
-    // Activated with a control focused, the page keeps that focus.
-    await page.click('#Edit11');
-    await other.bringToFront();
-    await page.bringToFront();
-    assert.equal((await windowState(page)).focus, 'Edit11');
-});
+test(
+    'a page activated with no control focused gives the focus to the selected base item',
+    { skip: lacks('activation') },
+    async (t) => {
+        const page = await drill.open(t);
+        await typeRightUnitsDigit(page);
+        assert.equal((await windowState(page)).focus, null);
+        const other = await drill.engine.browser.newPage();
+        t.after(() => other.close());
+        await other.bringToFront();
+        await page.bringToFront();
+        assert.equal((await windowState(page)).focus, 'item 3');
+        // Activated with a control focused, the page keeps that focus.
+        await page.click('#Edit11');
+        await other.bringToFront();
+        await page.bringToFront();
+        assert.equal((await windowState(page)).focus, 'Edit11');
+    },
+);
 
 test('typing into the operand boxes and the panel changes nothing; the panel stays at line 0', async (t) => {
     const page = await drill.open(t);
@@ -167,8 +198,7 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     const panel = await (await page.$('#Memo1')).boundingBox();
     await page.mouse.move(panel.x + 50, panel.y + 30);
     await page.mouse.down();
-    for (let y = panel.y + 40; y <= panel.y + panel.height + 150; y += 20)
-        await page.mouse.move(panel.x + 70, y);
+    for (let y = panel.y + 40; y <= panel.y + panel.height + 150; y += 20) await page.mouse.move(panel.x + 70, y);
     await page.mouse.up();
     await page.keyboard.down('Shift');
     await page.keyboard.press('ArrowDown');
@@ -177,8 +207,7 @@ test('typing into the operand boxes and the panel changes nothing; the panel sta
     // the window, ends the selection.
     const selected = await page.$eval('#Memo1', (memo) => memo.selectionEnd - memo.selectionStart);
     assert.ok(selected > 0, 'the guidance can be selected');
-    for (let i = 0; i < 25; ++i)
-        await page.keyboard.press('ArrowDown');
+    for (let i = 0; i < 25; ++i) await page.keyboard.press('ArrowDown');
     await page.keyboard.press('PageDown');
     await page.mouse.wheel({ deltaY: 400 });
     await new Promise((resolve) => setTimeout(resolve, 100));

@@ -17,8 +17,8 @@ const drill = useDrill();
 // Each page names its language, which the page keeps from one test to the next.
 const facts = pageFacts();
 const fill = (pattern, ...values) => values.reduce((text, value, at) => text.replaceAll(`%${at + 1}`, value), pattern);
-const countHint = (language = 'sk') => fill(catalogText('set maker, how many is wrong', language),
-                                            facts.fewestInSet, facts.mostInSet);
+const countHint = (language = 'sk') =>
+    fill(catalogText('set maker, how many is wrong', language), facts.fewestInSet, facts.mostInSet);
 // A word of whether the link was copied: the browser may refuse the page its clipboard.
 const copiedOrNot = (language) => [catalogText('set link copied', language), catalogText('link not copied', language)];
 
@@ -38,8 +38,11 @@ for (const base of [2, 5, 10]) {
             assert.equal(set.base, base);
             assert.equal(set.exercises.length, count);
             for (const [minuend, subtrahend] of set.exercises) {
-                assert.equal(reference(base, minuend, subtrahend).needs[borrows], true,
-                             `${minuend} - ${subtrahend} in base ${base} borrows ${borrows}`);
+                assert.equal(
+                    reference(base, minuend, subtrahend).needs[borrows],
+                    true,
+                    `${minuend} - ${subtrahend} in base ${base} borrows ${borrows}`,
+                );
             }
             const opened = await drill.open(t, { search: address.search });
             assert.deepEqual(shownNumbers(await windowState(opened)), set.exercises[0]);
@@ -49,8 +52,7 @@ for (const base of [2, 5, 10]) {
 }
 
 for (const language of facts.languages.map(({ code }) => code)) {
-    test(`in ${language} the set's link and its word are in the page's language, the link opens that language's page`,
-         async (t) => {
+    test(`in ${language} the set's link and its word are in the page's language, the link opens that language's page`, async (t) => {
         const page = await drill.open(t, { search: `?lang=${language}` });
         const made = await makeSet(page, { base: 7, count: 3, kind: 1 });
         assert.ok(copiedOrNot(language).includes(made.word), made.word);
@@ -64,17 +66,19 @@ for (const language of facts.languages.map(({ code }) => code)) {
 }
 
 for (const typed of ['0', String(facts.mostInSet + 1), '-3', '2.5', '', 'abc', '1e3']) {
-    test(`${JSON.stringify(typed)} as the number of exercises makes no set and says which numbers the field takes`,
-         async (t) => {
+    test(`${JSON.stringify(typed)} as the number of exercises makes no set and says which numbers the field takes`, async (t) => {
         const page = await drill.open(t, { search: '?lang=sk' });
         await openSetMaker(page);
         await typeCount(page, typed);
         await page.click('#MakeSet');
-        const shown = () => page.evaluate(() => ({
-            hint: document.getElementById('SetCountHint').hidden ? null : document.getElementById('SetCountHint').textContent,
-            invalid: document.getElementById('SetCount').getAttribute('aria-invalid'),
-            made: !document.getElementById('SetMade').hidden,
-        }));
+        const shown = () =>
+            page.evaluate(() => ({
+                hint: document.getElementById('SetCountHint').hidden
+                    ? null
+                    : document.getElementById('SetCountHint').textContent,
+                invalid: document.getElementById('SetCount').getAttribute('aria-invalid'),
+                made: !document.getElementById('SetMade').hidden,
+            }));
         assert.deepEqual(await shown(), { hint: countHint(), invalid: 'true', made: false });
         assert.equal((await windowState(page)).announcement, countHint());
         // A number that the field takes makes the set, and the answer goes.
@@ -82,21 +86,31 @@ for (const typed of ['0', String(facts.mostInSet + 1), '-3', '2.5', '', 'abc', '
         assert.deepEqual(await shown(), { hint: null, invalid: null, made: false });
         await page.click('#MakeSet');
         await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
-        assert.equal(setOf(new URL(await page.$eval('#SetMade input', (field) => field.value)).search).exercises.length, 4);
+        assert.equal(
+            setOf(new URL(await page.$eval('#SetMade input', (field) => field.value)).search).exercises.length,
+            4,
+        );
     });
 }
 
-test('where the browser does not let the page copy, the set\'s link is shown selected for copying by hand', async (t) => {
+test("where the browser does not let the page copy, the set's link is shown selected for copying by hand", async (t) => {
     const page = await drill.open(t, { search: '?lang=sk' });
     await page.evaluate(() => {
         navigator.clipboard.writeText = () => Promise.reject(new DOMException('not allowed', 'NotAllowedError'));
     });
     const made = await makeSet(page, { base: 3, count: 2, kind: 0 });
     assert.equal(made.word, catalogText('link not copied'));
-    assert.deepEqual(await page.evaluate(() => {
-        const field = document.activeElement;
-        return [field.closest('#SetMade') !== null, field.selectionStart, field.selectionEnd === field.value.length];
-    }), [true, 0, true]);
+    assert.deepEqual(
+        await page.evaluate(() => {
+            const field = document.activeElement;
+            return [
+                field.closest('#SetMade') !== null,
+                field.selectionStart,
+                field.selectionEnd === field.value.length,
+            ];
+        }),
+        [true, 0, true],
+    );
     assert.equal(setOf(new URL(made.link).search).exercises.length, 2);
 });
 
@@ -108,14 +122,14 @@ test('opened, the set maker offers the base the learner works in', async (t) => 
 });
 
 // The control's stops, as the tests name them.
-const focused = (page) => page.evaluate(() => {
-    const element = document.activeElement;
-    if (element.name === 'borrows')
-        return `borrows ${element.value}`;
-    return element.closest('#SetMade label') ? 'set link' : element.id || element.tagName;
-});
+const focused = (page) =>
+    page.evaluate(() => {
+        const element = document.activeElement;
+        if (element.name === 'borrows') return `borrows ${element.value}`;
+        return element.closest('#SetMade label') ? 'set link' : element.id || element.tagName;
+    });
 
-test('the set maker by keyboard: opened with Return, each field a stop in turn before the teacher\'s link', async (t) => {
+test("the set maker by keyboard: opened with Return, each field a stop in turn before the teacher's link", async (t) => {
     const page = await drill.open(t, { search: '?lang=sk' });
     const steps = async (key, stops) => {
         for (const stop of stops) {
@@ -139,32 +153,50 @@ test('the set maker by keyboard: opened with Return, each field a stop in turn b
     for (const [minuend, subtrahend] of set.exercises)
         assert.equal(reference(set.base, minuend, subtrahend).needs[borrowKinds[2]], true);
     // Copied, the focus stays on the button; refused, it is on the link, selected.
-    const stops = (await focused(page)) === 'MakeSet' ? ['set link', 'WorksheetLink', 'CopyLink', 'item 3']
-        : ['WorksheetLink', 'CopyLink', 'item 3'];
+    const stops =
+        (await focused(page)) === 'MakeSet'
+            ? ['set link', 'WorksheetLink', 'CopyLink', 'item 3']
+            : ['WorksheetLink', 'CopyLink', 'item 3'];
     for (const stop of stops) {
         await page.keyboard.press('Tab');
         assert.equal(stop.startsWith('item') ? (await windowState(page)).focus : await focused(page), stop);
     }
 });
 
-test('on a 320-pixel phone the open set maker fits the width, each control large enough for a finger',
-     { skip: lacks('touch') }, async (t) => {
-    const page = await drill.open(t, { width: 320, height: 568, touch: true, search: '?lang=sk' });
-    await openSetMaker(page);
-    await page.click('#MakeSet');
-    await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
-    const measured = await page.evaluate(() => {
-        const targets = [...document.querySelectorAll('#SetMakerSwitch, #SetBase, #SetCount, #SetBorrows label, #MakeSet, #SetMade input, #WorksheetLink')];
-        const parts = [...document.querySelectorAll('#SetMaker *')].filter((element) => element.getClientRects().length > 0);
-        const rect = (element) => element.getBoundingClientRect();
-        return {
-            scrollsSideways: document.documentElement.scrollWidth > innerWidth,
-            outside: parts.filter((element) => rect(element).left < -0.5 || rect(element).right > innerWidth + 0.5)
-                .map((element) => element.id || element.tagName),
-            small: targets.filter((element) => rect(element).width < 44 || rect(element).height < 44)
-                .map((element) => `${element.id || element.tagName}: ${rect(element).width} x ${rect(element).height}`),
-            smallText: parts.filter((element) => parseFloat(getComputedStyle(element).fontSize) < 12).map((element) => element.id),
-        };
-    });
-    assert.deepEqual(measured, { scrollsSideways: false, outside: [], small: [], smallText: [] });
-});
+test(
+    'on a 320-pixel phone the open set maker fits the width, each control large enough for a finger',
+    { skip: lacks('touch') },
+    async (t) => {
+        const page = await drill.open(t, { width: 320, height: 568, touch: true, search: '?lang=sk' });
+        await openSetMaker(page);
+        await page.click('#MakeSet');
+        await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
+        const measured = await page.evaluate(() => {
+            const targets = [
+                ...document.querySelectorAll(
+                    '#SetMakerSwitch, #SetBase, #SetCount, #SetBorrows label, #MakeSet, #SetMade input, #WorksheetLink',
+                ),
+            ];
+            const parts = [...document.querySelectorAll('#SetMaker *')].filter(
+                (element) => element.getClientRects().length > 0,
+            );
+            const rect = (element) => element.getBoundingClientRect();
+            return {
+                scrollsSideways: document.documentElement.scrollWidth > innerWidth,
+                outside: parts
+                    .filter((element) => rect(element).left < -0.5 || rect(element).right > innerWidth + 0.5)
+                    .map((element) => element.id || element.tagName),
+                small: targets
+                    .filter((element) => rect(element).width < 44 || rect(element).height < 44)
+                    .map(
+                        (element) =>
+                            `${element.id || element.tagName}: ${rect(element).width} x ${rect(element).height}`,
+                    ),
+                smallText: parts
+                    .filter((element) => parseFloat(getComputedStyle(element).fontSize) < 12)
+                    .map((element) => element.id),
+            };
+        });
+        assert.deepEqual(measured, { scrollsSideways: false, outside: [], small: [], smallText: [] });
+    },
+);

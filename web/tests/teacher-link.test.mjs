@@ -42,7 +42,7 @@ for (const { search, base, language = 'sk' } of links) {
     });
 }
 
-test('another base chosen on the page is the learner\'s; a change of language keeps the link\'s base', async (t) => {
+test("another base chosen on the page is the learner's; a change of language keeps the link's base", async (t) => {
     const page = await drill.open(t, { search: '?base=3' });
     await page.click('#RadioGroup1 label:nth-of-type(9)');
     assert.equal(exerciseOf(await windowState(page)).base, 10);
@@ -68,7 +68,10 @@ for (const { search, base, numbers, language = 'sk' } of exerciseLinks) {
         const page = await drill.open(t, { search });
         let state = await windowState(page);
         assert.equal(state.itemIndex, base - 2);
-        assert.deepEqual([0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))), numbers);
+        assert.deepEqual(
+            [0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))),
+            numbers,
+        );
         assert.equal(await noteOf(page), null);
         const exercise = exerciseOf(state, language);
         assert.equal(await page.$eval('#Announcements span', (span) => span.textContent), exercise.heard.newExercise);
@@ -80,7 +83,10 @@ for (const { search, base, numbers, language = 'sk' } of exerciseLinks) {
         state = await windowState(page);
         assert.equal(state.itemIndex, base - 2);
         assert.equal(exerciseOf(state, language).base, base);
-        assert.deepEqual([9, 10, 11, 12].map((box) => state.boxes[box].text), ['', '', '', '']);
+        assert.deepEqual(
+            [9, 10, 11, 12].map((box) => state.boxes[box].text),
+            ['', '', '', ''],
+        );
     });
 }
 
@@ -116,8 +122,12 @@ for (const search of refusedLinks) {
 }
 
 // What the page shows under its button after a click: the word and the link, or null while hidden.
-const shownLink = (page) => page.$eval('#LinkShown', (shown) => (shown.hidden ? null
-    : { word: shown.querySelector('span').textContent, link: shown.querySelector('input').value }));
+const shownLink = (page) =>
+    page.$eval('#LinkShown', (shown) =>
+        shown.hidden
+            ? null
+            : { word: shown.querySelector('span').textContent, link: shown.querySelector('input').value },
+    );
 
 for (const language of ['sk', 'uk']) {
     test(`the copied link in ${language} opens the exercise on the screen, in its base and language`, async (t) => {
@@ -142,8 +152,10 @@ for (const language of ['sk', 'uk']) {
         const opened = await drill.open(t, { search: address.search });
         const reopened = await windowState(opened);
         assert.equal(reopened.itemIndex, 3);
-        assert.deepEqual([0, 1].map((row) => shownNumber(reopened, firstBoxOfRow(row))),
-                         [0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))));
+        assert.deepEqual(
+            [0, 1].map((row) => shownNumber(reopened, firstBoxOfRow(row))),
+            [0, 1].map((row) => shownNumber(state, firstBoxOfRow(row))),
+        );
         assert.equal(await opened.$eval('html', (html) => html.lang), language);
     });
 }
@@ -158,10 +170,17 @@ test('where the browser does not let the page copy, the link is shown selected f
     const shown = await shownLink(page);
     assert.equal(shown.word, catalogText('link not copied'));
     assert.equal(new URL(shown.link).search, '?base=5&minuend=2013&subtrahend=1042&lang=sk');
-    assert.deepEqual(await page.evaluate(() => {
-        const field = document.activeElement;
-        return [field.closest('#LinkShown') !== null, field.selectionStart, field.selectionEnd === field.value.length];
-    }), [true, 0, true]);
+    assert.deepEqual(
+        await page.evaluate(() => {
+            const field = document.activeElement;
+            return [
+                field.closest('#LinkShown') !== null,
+                field.selectionStart,
+                field.selectionEnd === field.value.length,
+            ];
+        }),
+        [true, 0, true],
+    );
     // The shown link is the round's last stop.
     await page.keyboard.press('Tab');
     assert.equal((await windowState(page)).focus, 'item 3');

@@ -11,26 +11,27 @@ import { exerciseOf, shownNumber } from './reference.mjs';
 // The option of a select chosen as a person chooses it; WebKit's driver has no
 // such call, so there the page is given the choice as its select would give it.
 async function choose(page, selector, value) {
-    if (typeof page.select === 'function')
-        return page.select(selector, value);
-    return page.$eval(selector, (select, chosen) => {
-        select.value = chosen;
-        select.dispatchEvent(new Event('input', { bubbles: true }));
-        select.dispatchEvent(new Event('change', { bubbles: true }));
-    }, value);
+    if (typeof page.select === 'function') return page.select(selector, value);
+    return page.$eval(
+        selector,
+        (select, chosen) => {
+            select.value = chosen;
+            select.dispatchEvent(new Event('input', { bubbles: true }));
+            select.dispatchEvent(new Event('change', { bubbles: true }));
+        },
+        value,
+    );
 }
 
 // Types `text` into the field of how many exercises, in place of what it holds.
 export async function typeCount(page, text) {
     await page.click('#SetCount', { count: 3 });
     await page.keyboard.press('Backspace');
-    if (text !== '')
-        await page.keyboard.type(text);
+    if (text !== '') await page.keyboard.type(text);
 }
 
 export async function openSetMaker(page) {
-    if (!(await page.$eval('#SetMaker', (details) => details.open)))
-        await page.click('#SetMakerSwitch');
+    if (!(await page.$eval('#SetMaker', (details) => details.open))) await page.click('#SetMakerSwitch');
 }
 
 // Makes a set with the set maker; the link it shows, with its word of whether it was copied.
@@ -70,6 +71,6 @@ export async function goThroughSet(page, exercises, base, language) {
         assert.equal(state.itemIndex, base - 2);
         state = await completeExercise(page, language);
     }
-    assert.equal(exerciseOf(state, language).base, base, 'a drawn exercise in the set\'s base follows');
+    assert.equal(exerciseOf(state, language).base, base, "a drawn exercise in the set's base follows");
     return state;
 }

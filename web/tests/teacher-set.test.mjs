@@ -51,8 +51,8 @@ function fuzzedLinks(count, seed) {
     };
     const pick = (choices) => choices[next(choices.length)];
     // Mostly of one to four digits of the base.
-    const number = (base) => Array.from({ length: 1 + next(next(3) === 0 ? 6 : 4) },
-                                        () => String(next(next(4) === 0 ? 10 : base))).join('');
+    const number = (base) =>
+        Array.from({ length: 1 + next(next(3) === 0 ? 6 : 4) }, () => String(next(next(4) === 0 ? 10 : base))).join('');
     const links = [];
     for (let i = 0; i < count; ++i) {
         const base = pick(['2', '3', '5', '7', '10', '10', '', '1', '11', 'x']);
@@ -73,11 +73,16 @@ for (const search of [...setLinks, ...fuzzedLinks(16, 2027)]) {
         const expected = setOf(search, language);
         assert.equal(await noteOf(page), expected.note);
         if (expected.note !== null)
-            assert.ok(await page.$eval('#LinkNote', (note) => note.getBoundingClientRect().height > 0), 'the note shows');
+            assert.ok(
+                await page.$eval('#LinkNote', (note) => note.getBoundingClientRect().height > 0),
+                'the note shows',
+            );
         const base = expected.base ?? 5;
         if (expected.exercises.length > 0) {
-            assert.equal((await windowState(page)).announcement,
-                         exerciseOf(await windowState(page), language).heard.newExercise);
+            assert.equal(
+                (await windowState(page)).announcement,
+                exerciseOf(await windowState(page), language).heard.newExercise,
+            );
             await goThroughSet(page, expected.exercises, base, language);
         } else {
             const state = await windowState(page);
@@ -92,7 +97,11 @@ test('another base chosen on the page leaves the set for drawn exercises', async
     await clickItem(page, 8);
     let state = await windowState(page);
     assert.equal(exerciseOf(state).base, 10);
-    const set = [['2 0 1 3', '1 0 4 2'], ['4 3 0 3', '1 2 4 4'], ['4 0', '0']];
+    const set = [
+        ['2 0 1 3', '1 0 4 2'],
+        ['4 3 0 3', '1 2 4 4'],
+        ['4 0', '0'],
+    ];
     for (let drawn = 0; drawn < 2; ++drawn) {
         state = await completeExercise(page, 'sk');
         assert.equal(exerciseOf(state).base, 10);
@@ -107,5 +116,13 @@ test('another language keeps the set, from its first exercise', async (t) => {
     await Promise.all([page.waitForNavigation(), page.click('#Languages a[lang="uk"]')]);
     await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
     assert.equal(new URL(page.url()).search, '?base=5&set=2013-1042%2C4303-1244&lang=uk');
-    await goThroughSet(page, [['2 0 1 3', '1 0 4 2'], ['4 3 0 3', '1 2 4 4']], 5, 'uk');
+    await goThroughSet(
+        page,
+        [
+            ['2 0 1 3', '1 0 4 2'],
+            ['4 3 0 3', '1 2 4 4'],
+        ],
+        5,
+        'uk',
+    );
 });

@@ -8,7 +8,9 @@ export class WebDriverSession {
 
     static async start(driverUrl, capabilities) {
         const session = new WebDriverSession(driverUrl);
-        const { sessionId } = await session.#send('POST', `${driverUrl}/session`, { capabilities: { alwaysMatch: capabilities } });
+        const { sessionId } = await session.#send('POST', `${driverUrl}/session`, {
+            capabilities: { alwaysMatch: capabilities },
+        });
         session.#base = `${driverUrl}/session/${sessionId}`;
         return session;
     }
@@ -20,7 +22,9 @@ export class WebDriverSession {
     // One command of the session, such as ('POST', '/url', { url }); its value.
     command(method, path, body) {
         // WebKitWebDriver takes a POST only with a body, if an empty one.
-        const sent = this.#queue.then(() => this.#send(method, `${this.#base}${path}`, body ?? (method === 'POST' ? {} : undefined)));
+        const sent = this.#queue.then(() =>
+            this.#send(method, `${this.#base}${path}`, body ?? (method === 'POST' ? {} : undefined)),
+        );
         this.#queue = sent.catch(() => {});
         return sent;
     }
@@ -33,8 +37,12 @@ export class WebDriverSession {
         });
         const { value } = await response.json();
         if (!response.ok) {
-            throw Object.assign(new Error(`WebDriver ${method} ${url.slice(this.#base.length) || url}: ${value.error}: ${value.message}`),
-                                { code: value.error });
+            throw Object.assign(
+                new Error(
+                    `WebDriver ${method} ${url.slice(this.#base.length) || url}: ${value.error}: ${value.message}`,
+                ),
+                { code: value.error },
+            );
         }
         return value;
     }
@@ -69,10 +77,8 @@ export const webDriverKeys = {
 
 // The key value of a key or a character: puppeteer's 'KeyV' is 'v', '\n' Enter.
 export function webDriverKey(key) {
-    if (key in webDriverKeys)
-        return webDriverKeys[key];
-    if (key === '\n' || key === '\r')
-        return webDriverKeys.Enter;
+    if (key in webDriverKeys) return webDriverKeys[key];
+    if (key === '\n' || key === '\r') return webDriverKeys.Enter;
     const letter = /^Key([A-Z])$/.exec(key) ?? /^Digit([0-9])$/.exec(key);
     return letter ? letter[1].toLowerCase() : key;
 }

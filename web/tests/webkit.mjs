@@ -13,16 +13,18 @@ import { WebDriverSession, elementKey, webDriverKey } from './webdriver.mjs';
 const kScreen = '4096x2400x24';
 
 function startXServer() {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', kScreen, '-nolisten', 'tcp'],
-                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', kScreen, '-nolisten', 'tcp'], {
+        stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    });
     let log = '';
-    server.stderr.on('data', (data) => { log += data; });
+    server.stderr.on('data', (data) => {
+        log += data;
+    });
     return new Promise((resolve, reject) => {
         let number = '';
         server.stdio[3].on('data', (data) => {
             number += data;
-            if (number.endsWith('\n'))
-                resolve({ display: `:${number.trim()}`, stop: () => stopProcess(server) });
+            if (number.endsWith('\n')) resolve({ display: `:${number.trim()}`, stop: () => stopProcess(server) });
         });
         server.on('exit', (code) => reject(new Error(`Xvfb ended early (${code}): ${log}`)));
         server.on('error', (error) => reject(new Error(`Xvfb did not start: ${error.message}`)));
@@ -31,48 +33,53 @@ function startXServer() {
 
 function stopProcess(child) {
     return new Promise((resolve) => {
-        if (child.exitCode !== null || child.signalCode !== null)
-            return resolve();
+        if (child.exitCode !== null || child.signalCode !== null) return resolve();
         child.once('exit', resolve);
         child.kill();
     });
 }
 
-const freePort = () => new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.on('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-        const { port } = probe.address();
-        probe.close(() => resolve(port));
+const freePort = () =>
+    new Promise((resolve, reject) => {
+        const probe = createServer();
+        probe.on('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
     });
-});
 
 async function startDriver(env) {
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-                         { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let log = '', failed = null;
-    driver.stderr.on('data', (data) => { log += data; });
-    driver.on('error', (error) => { failed = error; });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+        env,
+        stdio: ['ignore', 'ignore', 'pipe'],
+    });
+    let log = '',
+        failed = null;
+    driver.stderr.on('data', (data) => {
+        log += data;
+    });
+    driver.on('error', (error) => {
+        failed = error;
+    });
     const url = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
-        if (failed)
-            throw new Error(`WebKitWebDriver did not start: ${failed.message}`);
-        if (driver.exitCode !== null)
-            throw new Error(`WebKitWebDriver ended early (${driver.exitCode}): ${log}`);
+        if (failed) throw new Error(`WebKitWebDriver did not start: ${failed.message}`);
+        if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended early (${driver.exitCode}): ${log}`);
         try {
             await fetch(`${url}/status`);
             return { url, stop: () => stopProcess(driver) };
         } catch (error) {
-            if (tries === 100)
-                throw error;
+            if (tries === 100) throw error;
             await new Promise((resolve) => setTimeout(resolve, 20));
         }
     }
 }
 
 // Where Debian keeps the browser that the driver runs.
-const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`)
+const miniBrowser = readdirSync('/usr/lib')
+    .map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`)
     .find((path) => existsSync(path));
 
 // GTK's settings of a browser that reduces motion: WebKitGTK answers
@@ -89,8 +96,7 @@ export async function launchWebKit({ language = null, backForwardCache = true, r
     const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11' };
     delete env.WAYLAND_DISPLAY;
     const settings = reducedMotion ? reducedMotionSettings() : null;
-    if (settings)
-        env.XDG_CONFIG_HOME = settings;
+    if (settings) env.XDG_CONFIG_HOME = settings;
     if (language) {
         env.LANG = `${language.replace('-', '_')}.UTF-8`;
         env.LANGUAGE = language.replace('-', '_');
@@ -103,8 +109,11 @@ export async function launchWebKit({ language = null, backForwardCache = true, r
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {
             binary: miniBrowser,
-            args: ['--automation', '--javascript-can-access-clipboard=true',
-                   ...(backForwardCache ? [] : ['--enable-page-cache=false'])],
+            args: [
+                '--automation',
+                '--javascript-can-access-clipboard=true',
+                ...(backForwardCache ? [] : ['--enable-page-cache=false']),
+            ],
         },
     });
     const browser = new WebKitBrowser(session);
@@ -115,8 +124,7 @@ export async function launchWebKit({ language = null, backForwardCache = true, r
             await session.end().catch(() => {});
             await driver.stop();
             await x.stop();
-            if (settings)
-                rmSync(settings, { recursive: true, force: true });
+            if (settings) rmSync(settings, { recursive: true, force: true });
         },
     };
 }
@@ -162,18 +170,37 @@ class WebKitPage {
         this.#handle = handle;
         this.problems = [];
         this.keyboard = {
-            type: (text) => this.#keys([...text].flatMap((key) => [['keyDown', key], ['keyUp', key]])),
+            type: (text) =>
+                this.#keys(
+                    [...text].flatMap((key) => [
+                        ['keyDown', key],
+                        ['keyUp', key],
+                    ]),
+                ),
             sendCharacter: (text) => this.keyboard.type(text),
-            press: (key) => this.#keys([['keyDown', key], ['keyUp', key]]),
+            press: (key) =>
+                this.#keys([
+                    ['keyDown', key],
+                    ['keyUp', key],
+                ]),
             down: (key) => this.#keys([['keyDown', key]]),
             up: (key) => this.#keys([['keyUp', key]]),
         };
         this.mouse = {
-            move: (x, y) => this.#pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
+            move: (x, y) =>
+                this.#pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]),
             down: () => this.#pointer([{ type: 'pointerDown', button: 0 }]),
             up: () => this.#pointer([{ type: 'pointerUp', button: 0 }]),
-            wheel: ({ deltaX = 0, deltaY = 0 }) => this.#actions([{ type: 'wheel', id: 'wheel', actions: [
-                { type: 'scroll', x: this.#mouse.x, y: this.#mouse.y, deltaX, deltaY, origin: 'viewport' }] }]),
+            wheel: ({ deltaX = 0, deltaY = 0 }) =>
+                this.#actions([
+                    {
+                        type: 'wheel',
+                        id: 'wheel',
+                        actions: [
+                            { type: 'scroll', x: this.#mouse.x, y: this.#mouse.y, deltaX, deltaY, origin: 'viewport' },
+                        ],
+                    },
+                ]),
         };
     }
 
@@ -197,29 +224,32 @@ class WebKitPage {
         const outcome = await this.#command('POST', '/execute/async', { script, args });
         this.#url = outcome.href;
         this.problems.push(...outcome.problems);
-        if ('error' in outcome)
-            throw new Error(`in the page: ${outcome.error}`);
+        if ('error' in outcome) throw new Error(`in the page: ${outcome.error}`);
         return outcome.value;
     }
 
     evaluate(fn, ...args) {
-        if (typeof fn === 'string')
-            return this.#call(`() => { ${fn}\n}`, []);
+        if (typeof fn === 'string') return this.#call(`() => { ${fn}\n}`, []);
         return this.#call(String(fn), args);
     }
 
     $eval(selector, fn, ...args) {
-        return this.#call(`(selector, ...args) => {
+        return this.#call(
+            `(selector, ...args) => {
             const element = document.querySelector(selector);
             if (element === null)
                 throw new Error('no element matches ' + selector);
             return (${fn})(element, ...args);
-        }`, [selector, ...args]);
+        }`,
+            [selector, ...args],
+        );
     }
 
     $$eval(selector, fn, ...args) {
-        return this.#call(`(selector, ...args) => (${fn})([...document.querySelectorAll(selector)], ...args)`,
-                          [selector, ...args]);
+        return this.#call(`(selector, ...args) => (${fn})([...document.querySelectorAll(selector)], ...args)`, [
+            selector,
+            ...args,
+        ]);
     }
 
     async $(selector) {
@@ -231,14 +261,13 @@ class WebKitPage {
     // one, as it does when its script sends it on to the language asked for.
     async waitForFunction(fn, ...args) {
         const deadline = Date.now() + 30000;
-        const holds = () => this.evaluate(fn, ...args).catch((error) => {
-            if (error.code === 'no such frame')
-                return false;
-            throw error;
-        });
+        const holds = () =>
+            this.evaluate(fn, ...args).catch((error) => {
+                if (error.code === 'no such frame') return false;
+                throw error;
+            });
         while (!(await holds())) {
-            if (Date.now() > deadline)
-                throw new Error(`waited 30 s in vain for ${fn}`);
+            if (Date.now() > deadline) throw new Error(`waited 30 s in vain for ${fn}`);
             await new Promise((resolve) => setTimeout(resolve, 20));
         }
     }
@@ -247,14 +276,15 @@ class WebKitPage {
         // The window is as large as the page's viewport and the browser's
         // toolbar; WebKitGTK takes the window's new size after the command
         // has returned.
-        const [toolbarWidth, toolbarHeight] = await this.evaluate(() => [outerWidth - innerWidth,
-                                                                          outerHeight - innerHeight]);
+        const [toolbarWidth, toolbarHeight] = await this.evaluate(() => [
+            outerWidth - innerWidth,
+            outerHeight - innerHeight,
+        ]);
         await this.#command('POST', '/window/rect', { width: width + toolbarWidth, height: height + toolbarHeight });
         const deadline = Date.now() + 5000;
         for (;;) {
             const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
-            if (innerWidth === width && innerHeight === height)
-                return;
+            if (innerWidth === width && innerHeight === height) return;
             if (Date.now() > deadline)
                 throw new Error(`the viewport is ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
             await new Promise((resolve) => setTimeout(resolve, 20));
@@ -267,8 +297,7 @@ class WebKitPage {
     async untilToolbarShown() {
         const deadline = Date.now() + 10000;
         while (await this.evaluate(() => outerHeight === innerHeight)) {
-            if (Date.now() > deadline)
-                throw new Error('the browser window showed no toolbar within 10 s');
+            if (Date.now() > deadline) throw new Error('the browser window showed no toolbar within 10 s');
             await new Promise((resolve) => setTimeout(resolve, 20));
         }
     }
@@ -294,7 +323,9 @@ class WebKitPage {
 
     // Resolves once another document than the one shown now has loaded.
     async waitForNavigation() {
-        await this.evaluate(() => { window.velorimLeft = true; });
+        await this.evaluate(() => {
+            window.velorimLeft = true;
+        });
         await this.waitForFunction(() => window.velorimLeft !== true && document.readyState === 'complete');
         return null;
     }
@@ -335,8 +366,10 @@ class WebKitPage {
             const r = element.getBoundingClientRect();
             return { x: Math.round(r.x + r.width / 2), y: Math.round(r.y + r.height / 2) };
         });
-        const presses = Array.from({ length: count }, () => [{ type: 'pointerDown', button: 0 },
-                                                            { type: 'pointerUp', button: 0 }]).flat();
+        const presses = Array.from({ length: count }, () => [
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+        ]).flat();
         await this.#pointer([{ type: 'pointerMove', ...at, origin: 'viewport' }, ...presses]);
     }
 
@@ -346,12 +379,14 @@ class WebKitPage {
 
     async elementScreenshot(selector, path) {
         const element = await this.#command('POST', '/element', { using: 'css selector', value: selector });
-        writeFileSync(path, Buffer.from(await this.#command('GET', `/element/${element[elementKey]}/screenshot`), 'base64'));
+        writeFileSync(
+            path,
+            Buffer.from(await this.#command('GET', `/element/${element[elementKey]}/screenshot`), 'base64'),
+        );
     }
 
     async close() {
-        if (this.#closed)
-            return;
+        if (this.#closed) return;
         await this.#drain();
         this.#closed = true;
         await this.#command('DELETE', '/window');
@@ -361,14 +396,21 @@ class WebKitPage {
     }
 
     #keys(steps) {
-        return this.#actions([{ type: 'key', id: 'keyboard', actions: steps.map(([type, key]) => ({
-            type, value: webDriverKey(key) })) }]);
+        return this.#actions([
+            {
+                type: 'key',
+                id: 'keyboard',
+                actions: steps.map(([type, key]) => ({
+                    type,
+                    value: webDriverKey(key),
+                })),
+            },
+        ]);
     }
 
     #pointer(actions) {
         for (const action of actions) {
-            if (action.type === 'pointerMove')
-                this.#mouse = { x: action.x, y: action.y };
+            if (action.type === 'pointerMove') this.#mouse = { x: action.x, y: action.y };
         }
         return this.#actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }]);
     }

@@ -26,7 +26,10 @@ function assertExerciseInBase(state, base) {
         const texts = [0, 1, 2, 3].map((i) => state.boxes[firstBox + i].text);
         const shown = texts.findIndex((text) => text !== '');
         assert.ok(shown >= 0 && shown <= 3);
-        assert.ok(texts.slice(shown).every((text) => /^[0-9]$/.test(text)), JSON.stringify(texts));
+        assert.ok(
+            texts.slice(shown).every((text) => /^[0-9]$/.test(text)),
+            JSON.stringify(texts),
+        );
         assert.ok(shown === 3 || texts[shown] !== '0', `no leading zero in ${JSON.stringify(texts)}`);
     }
     return exercise;
@@ -46,8 +49,7 @@ const rejectedInputs = [
 for (const base of [2, 5, 10]) {
     test(`a whole exercise in base ${base}, with wrong and rejected input in every column`, async (t) => {
         const page = await drill.open(t);
-        if (base !== 5)
-            await clickItem(page, base - 2);
+        if (base !== 5) await clickItem(page, base - 2);
         let state = await windowState(page);
         const exercise = assertExerciseInBase(state, base);
         assertOrderActive(state, exercise, 0);
@@ -64,8 +66,11 @@ for (const base of [2, 5, 10]) {
             assert.equal(state.boxes[answerBox(order)].text, '', 'a wrong digit is cleared');
             assert.equal(state.boxes[answerBox(order)].enabled, true);
             assert.equal(state.focus, box, 'the focus stays in the box');
-            assert.deepEqual(state.lines.slice(1, 5),
-                             [...exercise.instructionLines[order], borrowIn, exercise.workedSteps[order]]);
+            assert.deepEqual(state.lines.slice(1, 5), [
+                ...exercise.instructionLines[order],
+                borrowIn,
+                exercise.workedSteps[order],
+            ]);
             assert.equal(state.announcement, exercise.heard.wrong[order]);
 
             // The borrow-in line stays; the hint alone is said.
@@ -85,7 +90,11 @@ for (const base of [2, 5, 10]) {
             assert.equal(state.focus, null, 'no control keeps the focus after a right digit');
             assertUntouchedLines(state);
             if (order < 3) {
-                assert.equal(state.boxes[answerBox(order)].text, String(exercise.digits[order]), 'the right digit stays');
+                assert.equal(
+                    state.boxes[answerBox(order)].text,
+                    String(exercise.digits[order]),
+                    'the right digit stays',
+                );
                 assertOrderActive(state, exercise, order + 1);
                 assert.equal(state.announcement, exercise.heard.right[order]);
                 // Entering the next box says its column's instruction again.
@@ -101,8 +110,7 @@ for (const base of [2, 5, 10]) {
         const next = assertExerciseInBase(state, base);
         assertOrderActive(state, next, 0);
         assert.equal(state.itemIndex, base - 2);
-        for (let answerBox = 9; answerBox <= 12; ++answerBox)
-            assert.equal(state.boxes[answerBox].text, '');
+        for (let answerBox = 9; answerBox <= 12; ++answerBox) assert.equal(state.boxes[answerBox].text, '');
         assert.equal(state.announcement, next.heard.newExercise);
     });
 }

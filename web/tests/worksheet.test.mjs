@@ -22,7 +22,11 @@ const drill = useDrill();
 const facts = pageFacts();
 const languages = facts.languages.map(({ code }) => code);
 const fill = (pattern, ...values) => values.reduce((text, value, at) => text.replaceAll(`%${at + 1}`, value), pattern);
-const words = (text) => text.split(/\s+/).filter((word) => word !== '').join(' ');
+const words = (text) =>
+    text
+        .split(/\s+/)
+        .filter((word) => word !== '')
+        .join(' ');
 
 // A number's four boxes as the drill shows them, a leading zero's empty.
 const boxes = (shown) => [...Array(4 - shown.split(' ').length).fill(''), ...shown.split(' ')];
@@ -59,34 +63,35 @@ async function openWorksheet(t, language, set) {
 }
 
 // The worksheet as the screen shows it.
-const shownSheet = (page) => page.evaluate(() => {
-    const sheet = document.getElementById('Sheet');
-    const texts = (parent, selector) => [...parent.querySelectorAll(selector)].map((element) => element.textContent);
-    return {
-        drillShown: document.getElementById('Form1').getClientRects().length > 0,
-        title: sheet.querySelector('h1').textContent,
-        documentTitle: document.title,
-        print: document.getElementById('Print').textContent,
-        exercises: [...sheet.querySelectorAll('.exercise')].map((exercise) => ({
-            number: exercise.querySelector('.number').textContent,
-            heard: exercise.getAttribute('aria-label'),
-            minuend: texts(exercise, '.minuend'),
-            subtrahend: texts(exercise, '.subtrahend'),
-            answerBoxes: texts(exercise, '.digit-box'),
-        })),
-        linkLine: document.getElementById('SheetLinkLine').textContent,
-        link: new URL(sheet.querySelector('.link a').href).search,
-        linkShown: sheet.querySelector('.link a').textContent,
-        answersHeading: document.getElementById('SheetAnswers').textContent,
-        answers: [...sheet.querySelectorAll('.entry')].map((entry) => texts(entry, 'p')),
-    };
-});
+const shownSheet = (page) =>
+    page.evaluate(() => {
+        const sheet = document.getElementById('Sheet');
+        const texts = (parent, selector) =>
+            [...parent.querySelectorAll(selector)].map((element) => element.textContent);
+        return {
+            drillShown: document.getElementById('Form1').getClientRects().length > 0,
+            title: sheet.querySelector('h1').textContent,
+            documentTitle: document.title,
+            print: document.getElementById('Print').textContent,
+            exercises: [...sheet.querySelectorAll('.exercise')].map((exercise) => ({
+                number: exercise.querySelector('.number').textContent,
+                heard: exercise.getAttribute('aria-label'),
+                minuend: texts(exercise, '.minuend'),
+                subtrahend: texts(exercise, '.subtrahend'),
+                answerBoxes: texts(exercise, '.digit-box'),
+            })),
+            linkLine: document.getElementById('SheetLinkLine').textContent,
+            link: new URL(sheet.querySelector('.link a').href).search,
+            linkShown: sheet.querySelector('.link a').textContent,
+            answersHeading: document.getElementById('SheetAnswers').textContent,
+            answers: [...sheet.querySelectorAll('.entry')].map((entry) => texts(entry, 'p')),
+        };
+    });
 
 const sets = languages.map((language, at) => ({ base: [2, 5, 10][at % 3], count: [12, 20, 5][at % 3], kind: at % 4 }));
 
 for (const [at, language] of languages.entries()) {
-    test(`the worksheet in ${language} on the screen: the set's exercises to work on paper, its link and its answers`,
-         async (t) => {
+    test(`the worksheet in ${language} on the screen: the set's exercises to work on paper, its link and its answers`, async (t) => {
         const { page, search } = await openWorksheet(t, language, sets[at]);
         const expected = expectedSheet(search, language);
         const shown = await shownSheet(page);
@@ -95,13 +100,24 @@ for (const [at, language] of languages.entries()) {
         assert.equal(shown.documentTitle, expected.title);
         assert.equal(shown.print, catalogText('sheet, print', language));
         assert.equal(shown.exercises.length, sets[at].count);
-        assert.deepEqual(shown.exercises, expected.exercises.map(({ number, heard, minuend, subtrahend }) => ({
-            number, heard, minuend, subtrahend, answerBoxes: ['', '', '', ''] })));
+        assert.deepEqual(
+            shown.exercises,
+            expected.exercises.map(({ number, heard, minuend, subtrahend }) => ({
+                number,
+                heard,
+                minuend,
+                subtrahend,
+                answerBoxes: ['', '', '', ''],
+            })),
+        );
         assert.equal(shown.linkLine, catalogText('sheet, link', language));
         assert.equal(decodeURIComponent(shown.link), expected.link);
         assert.equal(shown.linkShown, new URL(expected.link, page.url()).href);
         assert.equal(shown.answersHeading, catalogText('sheet, answers', language));
-        assert.deepEqual(shown.answers, expected.exercises.map(({ answer }) => answer));
+        assert.deepEqual(
+            shown.answers,
+            expected.exercises.map(({ answer }) => answer),
+        );
     });
 }
 
@@ -111,29 +127,35 @@ function printedExercises(pages, count, linkLine) {
     const width = points(facts.sheet.exerciseWidthMm);
     const found = new Map();
     pages.forEach((page, pageAt) => {
-        const linkAt = page.words.findIndex((word, at) =>
-            words(page.words.slice(at, at + linkLine.split(' ').length).map((w) => w.text).join(' ')) === linkLine);
+        const linkAt = page.words.findIndex(
+            (word, at) =>
+                words(
+                    page.words
+                        .slice(at, at + linkLine.split(' ').length)
+                        .map((w) => w.text)
+                        .join(' '),
+                ) === linkLine,
+        );
         const below = linkAt < 0 ? Infinity : page.words[linkAt].yMin;
-        const labels = page.words.filter((word) => /^\d+\.$/.test(word.text) && word.yMax < below
-                                          && Number.parseInt(word.text, 10) <= count);
-        for (const label of labels)
-            found.set(label.text, { page: pageAt, label, words: [] });
+        const labels = page.words.filter(
+            (word) => /^\d+\.$/.test(word.text) && word.yMax < below && Number.parseInt(word.text, 10) <= count,
+        );
+        for (const label of labels) found.set(label.text, { page: pageAt, label, words: [] });
         for (const word of page.words.filter((w) => w.yMin < below && !labels.includes(w))) {
-            const owner = labels.filter((label) => label.yMax <= word.yMin && label.xMin <= word.xMin + 1
-                                        && word.xMin < label.xMin + width)
+            const owner = labels
+                .filter(
+                    (label) => label.yMax <= word.yMin && label.xMin <= word.xMin + 1 && word.xMin < label.xMin + width,
+                )
                 .sort((a, b) => b.yMin - a.yMin || b.xMin - a.xMin)[0];
-            if (owner)
-                found.get(owner.text).words.push(word);
+            if (owner) found.get(owner.text).words.push(word);
         }
     });
     for (const exercise of found.values()) {
         const rows = [];
         for (const word of exercise.words.sort((a, b) => a.yMin - b.yMin || a.xMin - b.xMin)) {
             const row = rows.find((r) => Math.abs(r[0].yMin - word.yMin) < 2);
-            if (row)
-                row.push(word);
-            else
-                rows.push([word]);
+            if (row) row.push(word);
+            else rows.push([word]);
         }
         exercise.rows = rows.map((row) => row.sort((a, b) => a.xMin - b.xMin));
     }
@@ -157,8 +179,10 @@ for (const [at, language] of languages.entries()) {
             const pages = pdfPages(pdf);
             const what = `${language} on ${format}`;
             for (const printed of pages) {
-                assert.ok(Math.abs(printed.width - width) < 1 && Math.abs(printed.height - height) < 1,
-                          `${what}: a page of ${printed.width} x ${printed.height} points`);
+                assert.ok(
+                    Math.abs(printed.width - width) < 1 && Math.abs(printed.height - height) < 1,
+                    `${what}: a page of ${printed.width} x ${printed.height} points`,
+                );
             }
             const texts = pages.map(pageText);
             assert.ok(texts[0].startsWith(words(expected.title)), `${what}: the title first: ${texts[0].slice(0, 80)}`);
@@ -174,25 +198,39 @@ for (const [at, language] of languages.entries()) {
             for (const exercise of expected.exercises) {
                 const found = printed.get(exercise.number);
                 assert.ok(found, `${what}: exercise ${exercise.number} is printed`);
-                assert.deepEqual(found.rows.map((row) => row.map((word) => word.text)),
-                                 [exercise.minuend.filter((digit) => digit !== ''),
-                                  [minus, ...exercise.subtrahend.filter((digit) => digit !== '')]],
-                                 `${what}: exercise ${exercise.number}`);
+                assert.deepEqual(
+                    found.rows.map((row) => row.map((word) => word.text)),
+                    [
+                        exercise.minuend.filter((digit) => digit !== ''),
+                        [minus, ...exercise.subtrahend.filter((digit) => digit !== '')],
+                    ],
+                    `${what}: exercise ${exercise.number}`,
+                );
                 // Under the subtrahend, the rule and the answer boxes fit on the same page.
                 const bottom = Math.max(...found.rows[1].map((word) => word.yMax)) + points(facts.sheet.boxMm);
-                assert.ok(bottom <= height - points(facts.sheet.marginMm) + 1,
-                          `${what}: exercise ${exercise.number} ends ${bottom} points down a page of ${height}`);
+                assert.ok(
+                    bottom <= height - points(facts.sheet.marginMm) + 1,
+                    `${what}: exercise ${exercise.number} ends ${bottom} points down a page of ${height}`,
+                );
             }
             // The set's link after the exercises, for the pupils: its address broken only where a line ends.
             const linkPage = pages[lastPage].words;
             const linkAt = texts[lastPage].indexOf(linkLine);
             assert.ok(linkAt >= 0, `${what}: the link's line is printed with the exercises`);
-            assert.ok(linkPage.map((word) => word.text).join('').includes(link), `${what}: the link ${link} is printed`);
+            assert.ok(
+                linkPage
+                    .map((word) => word.text)
+                    .join('')
+                    .includes(link),
+                `${what}: the link ${link} is printed`,
+            );
 
             // Each exercise's answer whole on one page.
             for (const answer of expected.exercises.map((exercise) => words(exercise.answer.join(' ')))) {
-                assert.ok(texts.slice(answersPage).some((text) => text.includes(answer)),
-                          `${what}: the answer "${answer}" is printed whole on one page`);
+                assert.ok(
+                    texts.slice(answersPage).some((text) => text.includes(answer)),
+                    `${what}: the answer "${answer}" is printed whole on one page`,
+                );
             }
         }
     });
@@ -203,18 +241,26 @@ test('the worksheet of a set with a fault shows its good exercises, and the note
     const page = await drill.open(t, { search });
     const expected = expectedSheet(search, 'sk');
     const shown = await shownSheet(page);
-    assert.deepEqual(shown.exercises.map(({ minuend, subtrahend }) => [minuend, subtrahend]),
-                     expected.exercises.map(({ minuend, subtrahend }) => [minuend, subtrahend]));
+    assert.deepEqual(
+        shown.exercises.map(({ minuend, subtrahend }) => [minuend, subtrahend]),
+        expected.exercises.map(({ minuend, subtrahend }) => [minuend, subtrahend]),
+    );
     assert.equal(await page.$eval('#LinkNote', (note) => note.textContent), setOf(search).note);
     if (!lacks('print')) {
         const texts = pdfPages(await page.pdf({ format: 'A4' })).map(pageText);
-        assert.ok(!texts.some((text) => text.includes(words(setOf(search).note).split(' ').slice(0, 4).join(' '))),
-                  'the note is not printed');
+        assert.ok(
+            !texts.some((text) => text.includes(words(setOf(search).note).split(' ').slice(0, 4).join(' '))),
+            'the note is not printed',
+        );
     }
 });
 
-for (const search of ['?base=5&set=75-1,1-2&lang=sk&sheet=1', '?base=5&minuend=2013&subtrahend=1042&lang=sk&sheet=1',
-                      '?sheet=1&lang=sk', '?base=5&set=2013-1042&lang=sk&sheet=yes']) {
+for (const search of [
+    '?base=5&set=75-1,1-2&lang=sk&sheet=1',
+    '?base=5&minuend=2013&subtrahend=1042&lang=sk&sheet=1',
+    '?sheet=1&lang=sk',
+    '?base=5&set=2013-1042&lang=sk&sheet=yes',
+]) {
     test(`${search} asks for no worksheet that has an exercise, and opens the drill`, async (t) => {
         const page = await drill.open(t, { search });
         const shown = await page.evaluate(() => ({
@@ -222,7 +268,9 @@ for (const search of ['?base=5&set=75-1,1-2&lang=sk&sheet=1', '?base=5&minuend=2
             sheet: !document.getElementById('Sheet').hidden,
         }));
         assert.deepEqual(shown, { drill: true, sheet: false });
-        assert.equal(await page.$eval('#LinkNote', (note) => (note.hidden ? null : note.textContent)),
-                     new URLSearchParams(search).has('set') ? setOf(search).note : null);
+        assert.equal(
+            await page.$eval('#LinkNote', (note) => (note.hidden ? null : note.textContent)),
+            new URLSearchParams(search).has('set') ? setOf(search).note : null,
+        );
     });
 }

@@ -31,19 +31,21 @@ void WriteManifest(std::string_view language)
     "theme_color": %s,
     "icons": [
         { "src": "velorim.png", "sizes": "32x32", "type": "image/png" },
-        { "src": "velorim-192.png", "sizes": "192x192", "type": "image/png" },
-        { "src": "velorim-512.png", "sizes": "512x512", "type": "image/png" },
-        { "src": "velorim-maskable-512.png", "sizes": "512x512", "type": "image/png", "purpose": "maskable" }
+        { "src": "%s", "sizes": "192x192", "type": "image/png" },
+        { "src": "%s", "sizes": "512x512", "type": "image/png" },
+        { "src": "%s", "sizes": "512x512", "type": "image/png", "purpose": "maskable" }
     ],
     "screenshots": [
-        { "src": "screenshot-narrow.png", "sizes": "390x844", "type": "image/png", "form_factor": "narrow" },
-        { "src": "screenshot-wide.png", "sizes": "1280x800", "type": "image/png", "form_factor": "wide" }
+        { "src": "%s", "sizes": "390x844", "type": "image/png", "form_factor": "narrow" },
+        { "src": "%s", "sizes": "1280x800", "type": "image/png", "form_factor": "wide" }
     ]
 }
 )",
                 JsonString(texts::PageTitle()).c_str(), JsonString(texts::WindowCaption()).c_str(),
                 JsonString(texts::PageDescription()).c_str(), JsonString(texts::Language()).c_str(),
-                JsonString(layout::kFaceColour).c_str(), JsonString(layout::kFaceColour).c_str());
+                JsonString(layout::kFaceColour).c_str(), JsonString(layout::kFaceColour).c_str(),
+                kInstallFiles[0].data(), kInstallFiles[1].data(), kInstallFiles[2].data(), kInstallFiles[3].data(),
+                kInstallFiles[4].data());
 }
 
 } // namespace velorim::page

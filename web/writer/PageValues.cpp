@@ -60,6 +60,8 @@ std::vector<Fields> BoxesOfRow(Row row)
     return boxes;
 }
 
+} // namespace
+
 std::string Base64(std::span<const std::uint8_t> bytes)
 {
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -73,8 +75,6 @@ std::string Base64(std::span<const std::uint8_t> bytes)
     }
     return encoded;
 }
-
-} // namespace
 
 std::string PageFile(std::string_view language)
 {

@@ -4,10 +4,15 @@
 
 #include "Template.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace velorim::page {
+
+// `bytes` in base64, as the page carries its catalog and its script the drill's module.
+std::string Base64(std::span<const std::uint8_t> bytes);
 
 // The file of the page, and of its manifest, in `language`: the program's own
 // language is the site's index.

@@ -8,13 +8,17 @@
 //   page_writer manifest LANGUAGE        its web app manifest
 //   page_writer style TEMPLATE           the style sheet
 //   page_writer facts                    what the tests check the pages against
+//   page_writer base64 FILE              the file's bytes in base64
+//   page_writer install-files            the manifest's icons and pictures, one a line
 
 #include "PageWriter.h"
 #include "PageTexts.h"
 #include "PageValues.h"
 
+#include "Catalogs.h"
 #include "Languages.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -55,6 +59,8 @@ std::string_view KnownLanguage(const char *language)
 int main(int argc, char **argv)
 {
     using namespace velorim::page;
+    // The site has a page in every language of facts/po/.
+    velorim::texts::SetCatalogs(velorim::texts::CompiledCatalogs());
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "languages" && argc == 2) {
         // The program's own language first, with the files of its page and manifest.
@@ -70,9 +76,15 @@ int main(int argc, char **argv)
         WriteStyleSheet(Contents(argv[2]));
     } else if (part == "facts" && argc == 2) {
         WritePageFacts();
+    } else if (part == "install-files" && argc == 2) {
+        for (std::string_view file : kInstallFiles)
+            std::printf("%.*s\n", static_cast<int>(file.size()), file.data());
+    } else if (part == "base64" && argc == 3) {
+        const std::string bytes = Contents(argv[2]);
+        std::fputs(Base64({reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()}).c_str(), stdout);
     } else {
         std::fprintf(stderr, "usage: page_writer languages | page LANGUAGE TEMPLATE | manifest LANGUAGE | "
-                             "style TEMPLATE | facts\n");
+                             "style TEMPLATE | facts | install-files | base64 FILE\n");
         return 2;
     }
     return 0;

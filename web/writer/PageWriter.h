@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The parts of the web site that are written from the shared facts when it is
@@ -12,6 +13,12 @@ namespace velorim::page {
 void WritePage(std::string_view language, std::string_view pageTemplate);
 void WriteStyleSheet(std::string_view styleTemplate);
 void WriteManifest(std::string_view language);
+// The manifest's icons and pictures, which the browser fetches when it offers
+// to install the page or installs it, files of web/page/: the icons of 192
+// and 512 pixels, the maskable icon, and the pictures on a phone and on a
+// desktop.
+inline constexpr std::array<std::string_view, 5> kInstallFiles{
+    "velorim-192.png", "velorim-512.png", "velorim-maskable-512.png", "screenshot-narrow.png", "screenshot-wide.png"};
 // What the tests hold the page against, in every language, as JSON.
 void WritePageFacts();
 

@@ -17,8 +17,7 @@ function holdOpening(text) {
 
 // Screen readers hear the outcome of each handled event, once.
 function announce(text) {
-    if (text === null)
-        return;
+    if (text === null) return;
     // A text equal to the last one is changed invisibly, so that it is heard again.
     announcements.textContent = announcements.textContent === text ? `${text}\u00a0` : text;
 }

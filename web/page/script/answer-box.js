@@ -6,13 +6,11 @@
 // The drill judges the box's text, or the text the learner gave it where the box could not hold it.
 function answerBoxChanged(element, given = undefined) {
     hideLink();
-    if (given !== undefined)
-        givenTexts.set(element, given);
+    if (given !== undefined) givenTexts.set(element, given);
     try {
         announce(told(drill.AnswerBoxChange(orderOf(element))));
         drawPicture();
-        if (!picture.hidden)
-            bringPictureIntoView();
+        if (!picture.hidden) bringPictureIntoView();
     } finally {
         givenTexts.delete(element);
     }
@@ -22,17 +20,14 @@ function listenToAnswerBoxes() {
     for (const element of answerBoxes) {
         element.addEventListener('input', (event) => {
             // A composed text is judged once, when the composition ends.
-            if (!event.isComposing && element.value !== '')
-                answerBoxChanged(element);
+            if (!event.isComposing && element.value !== '') answerBoxChanged(element);
         });
         element.addEventListener('compositionend', () => {
-            if (element.value !== '')
-                answerBoxChanged(element);
+            if (element.value !== '') answerBoxChanged(element);
         });
         element.addEventListener('beforeinput', (event) => {
             const inserted = event.dataTransfer?.getData('text/plain') ?? event.data ?? '';
-            if (!/[\r\n]/.test(inserted))
-                return;
+            if (!/[\r\n]/.test(inserted)) return;
             event.preventDefault();
             const { value, selectionStart, selectionEnd } = element;
             answerBoxChanged(element, value.slice(0, selectionStart) + inserted + value.slice(selectionEnd));
@@ -52,8 +47,7 @@ function listenToDigitPad() {
     digitPad.addEventListener('click', (event) => {
         const key = event.target.closest('button');
         const element = enabledAnswerBox();
-        if (key === null || element === undefined)
-            return;
+        if (key === null || element === undefined) return;
         element.setRangeText(key.textContent, element.selectionStart, element.selectionEnd, 'end');
         answerBoxChanged(element);
     });

@@ -17,8 +17,13 @@ function listenToBaseItems() {
     const arrowSteps = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
     document.getElementById('RadioGroup1').addEventListener('keydown', (event) => {
         const beyond = items.indexOf(event.target) + (arrowSteps[event.key] ?? 0);
-        if (!(event.key in arrowSteps) || event.altKey || event.ctrlKey || event.metaKey ||
-            (beyond >= 0 && beyond < items.length))
+        if (
+            !(event.key in arrowSteps) ||
+            event.altKey ||
+            event.ctrlKey ||
+            event.metaKey ||
+            (beyond >= 0 && beyond < items.length)
+        )
             return;
         event.preventDefault();
         const target = items.at(beyond % items.length);

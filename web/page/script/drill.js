@@ -19,8 +19,7 @@ const bytesAt = (pointer, size) => new Uint8Array(memory.buffer, pointer, size);
 const textAt = (pointer, size) => decoder.decode(bytesAt(pointer, size));
 // Each of the drill's events gives back its sentence, ended by a zero byte, or 0 when it says nothing.
 const told = (pointer) => {
-    if (pointer === 0)
-        return null;
+    if (pointer === 0) return null;
     const bytes = new Uint8Array(memory.buffer, pointer);
     return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
 };
@@ -36,15 +35,22 @@ function startDrill(imports) {
         ...imports,
         now: () => performance.timeOrigin + performance.now(),
         languageSize: () => encoder.encode(document.documentElement.lang).length,
-        copyLanguage: (pointer, capacity) => encoder.encodeInto(document.documentElement.lang, bytesAt(pointer, capacity)),
+        copyLanguage: (pointer, capacity) =>
+            encoder.encodeInto(document.documentElement.lang, bytesAt(pointer, capacity)),
         // The drill's sentences in the page's language, as msgfmt compiled them.
         catalogSize: () => catalogBytes.length,
         copyCatalog: (pointer, capacity) => bytesAt(pointer, capacity).set(catalogBytes),
     };
     // Of a runtime the module asks for no more than its C library's exit, which the drill never calls.
-    const runtime = { proc_exit: (code) => { throw new Error(`the drill ended (${code})`); } };
-    const { exports } = new WebAssembly.Instance(new WebAssembly.Module(fromBase64(kModule)),
-                                                 { page, wasi_snapshot_preview1: runtime });
+    const runtime = {
+        proc_exit: (code) => {
+            throw new Error(`the drill ended (${code})`);
+        },
+    };
+    const { exports } = new WebAssembly.Instance(new WebAssembly.Module(fromBase64(kModule)), {
+        page,
+        wasi_snapshot_preview1: runtime,
+    });
     memory = exports.memory;
     drill = exports;
     drill._initialize();

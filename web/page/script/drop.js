@@ -6,15 +6,12 @@ const dropsText = (event) =>
 
 function listenToDrops() {
     document.addEventListener('dragover', (event) => {
-        if (!dropsText(event))
-            event.preventDefault();
+        if (!dropsText(event)) event.preventDefault();
     });
     document.addEventListener('drop', (event) => {
-        if (dropsText(event))
-            return;
+        if (dropsText(event)) return;
         event.preventDefault();
         // Anything else dropped on the answer box is a text that is no digit.
-        if (answerBoxes.includes(event.target) && !event.target.disabled)
-            answerBoxChanged(event.target, '\ufffc');
+        if (answerBoxes.includes(event.target) && !event.target.disabled) answerBoxChanged(event.target, '\ufffc');
     });
 }

@@ -15,16 +15,20 @@ function listenToKeys() {
         const tab = event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
         if (tab && !event.altKey && !event.ctrlKey && !event.metaKey) {
             let target = null;
-            if (nothingFocused || (!event.shiftKey && focused === lastStop))
-                target = selectedItem();
-            else if (event.shiftKey && focused === selectedItem())
-                target = lastStop;
+            if (nothingFocused || (!event.shiftKey && focused === lastStop)) target = selectedItem();
+            else if (event.shiftKey && focused === selectedItem()) target = lastStop;
             if (target !== null) {
                 event.preventDefault();
                 target.focus();
             }
-        } else if (event.key === 'Enter' && nothingFocused && !event.shiftKey && !event.altKey && !event.ctrlKey &&
-                   !event.metaKey) {
+        } else if (
+            event.key === 'Enter' &&
+            nothingFocused &&
+            !event.shiftKey &&
+            !event.altKey &&
+            !event.ctrlKey &&
+            !event.metaKey
+        ) {
             event.preventDefault();
             enabledAnswerBox().focus();
         }

@@ -9,8 +9,7 @@ const linkOf = (language) => languageLinks.find((link) => link.hreflang === lang
 function languageToShow() {
     const asked = new URLSearchParams(location.search).get('lang');
     try {
-        if (linkOf(asked))
-            localStorage.setItem(kKeptLanguage, asked);
+        if (linkOf(asked)) localStorage.setItem(kKeptLanguage, asked);
         const kept = localStorage.getItem(kKeptLanguage);
         return linkOf(kept) ? kept : document.documentElement.lang;
     } catch {
@@ -24,8 +23,7 @@ function addressIn(language) {
     const address = new URL(linkOf(language).getAttribute('href'), location.href);
     const parameters = new URLSearchParams(location.search);
     parameters.delete('lang');
-    for (const [name, value] of address.searchParams)
-        parameters.set(name, value);
+    for (const [name, value] of address.searchParams) parameters.set(name, value);
     address.search = parameters;
     return address.href;
 }

@@ -4,7 +4,8 @@
 // which the drill reads and judges, and the link to the exercise on the
 // screen that the page copies.
 const asked = new URLSearchParams(location.search);
-const linkValue = (which) => asked.get(['base', 'minuend', 'subtrahend', 'set'][which]);
+// The value that the drill asks for by its name (exercise/TeacherLink.h).
+const linkValue = (pointer, size) => asked.get(textAt(pointer, size));
 const linkNote = document.getElementById('LinkNote');
 const copyLink = document.getElementById('CopyLink');
 const linkShown = document.getElementById('LinkShown');
@@ -12,25 +13,17 @@ const linkField = linkShown.querySelector('input');
 
 // The link's values as the drill asks for them, and its note on a link that sets no exercise.
 const linkImports = {
-    linkValueSize: (which) => {
-        const value = linkValue(which);
+    linkValueSize: (namePointer, nameSize) => {
+        const value = linkValue(namePointer, nameSize);
         return value === null ? -1 : encoder.encode(value).length;
     },
-    copyLinkValue: (which, pointer, capacity) => encoder.encodeInto(linkValue(which), bytesAt(pointer, capacity)),
+    copyLinkValue: (namePointer, nameSize, pointer, capacity) =>
+        encoder.encodeInto(linkValue(namePointer, nameSize), bytesAt(pointer, capacity)),
     showLinkNote(pointer, size) {
         linkNote.textContent = textAt(pointer, size);
         linkNote.hidden = false;
     },
 };
-
-// A teacher's link may ask for a base, as ?base=2 to ?base=10, and with
-// both numbers for the first exercise in it; else the page starts with the
-// window's base.
-function selectAskedBase() {
-    const askedItem = items.find((item) => item.value === asked.get('base'));
-    if (askedItem)
-        askedItem.checked = true;
-}
 
 // This page's address with a link's `query`, in the page's language.
 function pageAddress(query) {
@@ -42,8 +35,7 @@ function pageAddress(query) {
 // The shown link is the exercise's at the click: the learner's next step
 // may bring another exercise, so it goes away with it.
 function hideLink() {
-    if (!linkShown.hidden)
-        linkShown.hidden = true;
+    if (!linkShown.hidden) linkShown.hidden = true;
 }
 
 // A teacher's link, copied where the browser lets the page, and shown either
@@ -73,5 +65,7 @@ async function copyAndShow(link, button, label, shown = label) {
 
 // A teacher's link to the exercise on the screen, in the page's language.
 function listenToCopyLink() {
-    copyLink.addEventListener('click', () => copyAndShow(pageAddress(told(drill.ExerciseLink())).href, copyLink, linkShown));
+    copyLink.addEventListener('click', () =>
+        copyAndShow(pageAddress(told(drill.ExerciseLink())).href, copyLink, linkShown),
+    );
 }

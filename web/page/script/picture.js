@@ -15,7 +15,8 @@ const kStep = 16;
 const kRadius = 5.5;
 // Dots in rows of five, as a pupil counts them.
 const kRow = 5;
-const circle = (x, y) => `M${x - kRadius} ${y}a${kRadius} ${kRadius} 0 1 0 ${2 * kRadius} 0` +
+const circle = (x, y) =>
+    `M${x - kRadius} ${y}a${kRadius} ${kRadius} 0 1 0 ${2 * kRadius} 0` +
     `a${kRadius} ${kRadius} 0 1 0 ${-2 * kRadius} 0z`;
 const outlines = {
     top: circle,
@@ -25,7 +26,7 @@ const outlines = {
     left: circle,
 };
 const labelOf = { top: 'top', 'from-left': 'fromLeft', 'lent-right': 'lentRight', taken: 'taken', left: 'left' };
-const element = (tag, className, text = '') => {
+const newElement = (tag, className, text = '') => {
     const made = document.createElement(tag);
     made.className = className;
     made.textContent = text;
@@ -33,49 +34,72 @@ const element = (tag, className, text = '') => {
 };
 // `count` dots of `part` of the column of `order`, with the part's label under them; none for no dots.
 function drawPart(part, count, order) {
-    if (count === 0)
-        return [];
-    const drawn = element('div', `part ${part}`);
+    if (count === 0) return [];
+    const drawn = newElement('div', `part ${part}`);
     const dots = document.createElementNS(kDrawn, 'svg');
-    const columns = Math.min(count, kRow), rows = Math.ceil(count / kRow);
+    const columns = Math.min(count, kRow),
+        rows = Math.ceil(count / kRow);
     dots.setAttribute('viewBox', `0 0 ${columns * kStep} ${rows * kStep}`);
     dots.style.setProperty('--dots', columns);
     for (let dot = 0; dot < count; ++dot) {
         const shape = document.createElementNS(kDrawn, 'path');
-        shape.setAttribute('d', outlines[part]((dot % kRow + 0.5) * kStep, (Math.floor(dot / kRow) + 0.5) * kStep));
+        shape.setAttribute('d', outlines[part](((dot % kRow) + 0.5) * kStep, (Math.floor(dot / kRow) + 0.5) * kStep));
         shape.dataset.dot = part;
         shape.dataset.order = order;
         dots.append(shape);
     }
-    drawn.append(dots, element('span', 'label', picture.dataset[labelOf[part]]));
+    drawn.append(dots, newElement('span', 'label', picture.dataset[labelOf[part]]));
     return [drawn];
 }
 // A column headed by its place value, the base's power and its value in base ten: 5² = 25.
 function drawColumn(base, order, place, above, below) {
-    const column = element('div', 'column');
+    const column = newElement('div', 'column');
     column.dataset.place = place;
     column.dataset.order = order;
-    const heading = element('div', 'place', String(base));
-    heading.append(element('sup', '', String(order)), ` = ${place}`);
-    const rows = [above, below].filter((parts) => parts.length > 0).map((parts) => {
-        const row = element('div', 'row');
-        row.append(...parts);
-        return row;
-    });
+    const heading = newElement('div', 'place', String(base));
+    heading.append(newElement('sup', '', String(order)), ` = ${place}`);
+    const rows = [above, below]
+        .filter((parts) => parts.length > 0)
+        .map((parts) => {
+            const row = newElement('div', 'row');
+            row.append(...parts);
+            return row;
+        });
     column.append(heading, ...rows);
     return column;
 }
+// The picture's record as the drill gives it, by the names of its fields:
+// 32-bit numbers, in the order of the names (web/DrillExports.cpp).
+let pictureFields = null;
+function pictureRecord() {
+    pictureFields ??= told(drill.PictureFields()).trim().split(' ');
+    const values = new Int32Array(memory.buffer, drill.Picture(), pictureFields.length);
+    return Object.fromEntries(pictureFields.map((name, index) => [name, values[index]]));
+}
+
 let drawnWords = null;
 function drawPicture() {
-    const [shown, base, order, place, lenderPlace, top, fromLeft, lentRight, taken, left, words, numbers] =
-        new Int32Array(memory.buffer, drill.Picture(), 12);
+    const {
+        shown,
+        base,
+        order,
+        place,
+        lenderPlace,
+        top,
+        fromLeft,
+        lentRight,
+        taken,
+        left,
+        words,
+        numbers,
+        heardNumbers,
+    } = pictureRecord();
     if (picture.hidden !== (shown === 0)) {
         picture.hidden = shown === 0;
         showPicture.setAttribute('aria-expanded', shown === 1);
     }
     const text = shown === 0 ? null : told(words);
-    if (text === null || text === drawnWords)
-        return;
+    if (text === null || text === drawnWords) return;
     drawnWords = text;
     const columns = [];
     // A column that borrows has the column on its left beside it, with the one dot it lends here.
@@ -83,11 +107,33 @@ function drawPicture() {
         columns.push(drawColumn(base, order + 1, lenderPlace, drawPart('lent-right', 1, order + 1), []));
     // Above, the base-many dots from the left, framed as the one dot they were, and the top digit's;
     // below, the same dots: those that remain, those taken away, the one lent to the right.
-    columns.push(drawColumn(base, order, place, [...drawPart('from-left', fromLeft, order), ...drawPart('top', top, order)],
-                            [...drawPart('left', left, order), ...drawPart('taken', taken, order),
-                             ...drawPart('lent-right', lentRight, order)]));
+    columns.push(
+        drawColumn(
+            base,
+            order,
+            place,
+            [...drawPart('from-left', fromLeft, order), ...drawPart('top', top, order)],
+            [
+                ...drawPart('left', left, order),
+                ...drawPart('taken', taken, order),
+                ...drawPart('lent-right', lentRight, order),
+            ],
+        ),
+    );
     pictureDrawing.replaceChildren(...columns);
-    pictureNumbers.replaceChildren(...told(numbers).split('\n').map((line) => element('span', '', line)));
+    // Each line as seen, with "·" and the base's subscript, and as a screen reader says it, in words.
+    const heardLines = told(heardNumbers).split('\n');
+    pictureNumbers.replaceChildren(
+        ...told(numbers)
+            .split('\n')
+            .map((line, index) => {
+                const seen = newElement('span', 'seen', line);
+                seen.setAttribute('aria-hidden', 'true');
+                const both = newElement('span', '');
+                both.append(seen, newElement('span', 'heard', heardLines[index]));
+                return both;
+            }),
+    );
     pictureWords.textContent = text;
 }
 
@@ -103,8 +149,7 @@ function bringPictureIntoView() {
     const least = drawing.bottom - (view.offsetTop + view.height - kMargin);
     const most = answer.top - (view.offsetTop + kMargin);
     const by = most < Math.max(least, 0) ? most : Math.max(least, 0);
-    if (by !== 0)
-        window.scrollBy({ top: by, behavior: 'instant' });
+    if (by !== 0) window.scrollBy({ top: by, behavior: 'instant' });
 }
 
 // Shown by the learner, the picture is heard too; a wrong digit's picture is only seen, so that its sentence stays short.

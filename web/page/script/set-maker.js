@@ -18,15 +18,12 @@ function listenToSetMaker() {
     // It opens offering the base that the learner works in: its switch is
     // clicked, by mouse or key, before it opens.
     document.getElementById('SetMakerSwitch').addEventListener('click', () => {
-        if (!setMaker.open)
-            base.value = selectedItem().value;
+        if (!setMaker.open) base.value = selectedItem().value;
     });
     const countIsRight = (right) => {
         hint.hidden = right;
-        if (right)
-            count.removeAttribute('aria-invalid');
-        else
-            count.setAttribute('aria-invalid', 'true');
+        if (right) count.removeAttribute('aria-invalid');
+        else count.setAttribute('aria-invalid', 'true');
     };
     count.addEventListener('input', () => countIsRight(true));
 
@@ -40,7 +37,9 @@ function listenToSetMaker() {
         }
         countIsRight(true);
         const borrows = setMaker.querySelector('input[name="borrows"]:checked');
-        const link = pageAddress(told(drill.MakeSet(Number(base.value), count.valueAsNumber, Number(borrows.value)))).href;
+        const link = pageAddress(
+            told(drill.MakeSet(Number(base.value), count.valueAsNumber, Number(borrows.value))),
+        ).href;
         worksheet.href = `${link}&sheet=1`;
         await copyAndShow(link, make, made.querySelector('label'), made);
     });

@@ -9,33 +9,39 @@
 // borrows' marks, the two numbers box by box, the minus sign and the rule,
 // and an empty box for each digit of the result; heard as one sentence.
 function drawnExercise({ number, heard, minuend, subtrahend }, minus) {
-    const drawn = element('div', 'exercise');
+    const drawn = newElement('div', 'exercise');
     drawn.setAttribute('role', 'img');
     drawn.setAttribute('aria-label', heard);
-    drawn.append(element('span', 'number', number), element('span', 'minus', minus), element('span', 'rule'));
-    for (const [row, digits] of [['minuend', minuend], ['subtrahend', subtrahend]]) {
+    drawn.append(newElement('span', 'number', number), newElement('span', 'minus', minus), newElement('span', 'rule'));
+    for (const [row, digits] of [
+        ['minuend', minuend],
+        ['subtrahend', subtrahend],
+    ]) {
         // Thousands first, as the boxes stand.
-        digits.forEach((digit, at) => drawn.append(element('span', `${row} order-${digits.length - 1 - at}`, digit)));
+        digits.forEach((digit, at) =>
+            drawn.append(newElement('span', `${row} order-${digits.length - 1 - at}`, digit)),
+        );
     }
     for (let order = minuend.length - 1; order >= 0; --order)
-        drawn.append(element('span', `digit-box order-${order}`));
+        drawn.append(newElement('span', `digit-box order-${order}`));
     return drawn;
 }
 
 // An exercise among the answers: its number and result, then each column's worked step, from the units.
 function answerEntry({ number, result, steps }) {
-    const entry = element('div', 'entry');
-    entry.append(element('p', 'result', `${number} ${result}`), ...steps.map((step) => element('p', 'step', step)));
+    const entry = newElement('div', 'entry');
+    entry.append(
+        newElement('p', 'result', `${number} ${result}`),
+        ...steps.map((step) => newElement('p', 'step', step)),
+    );
     return entry;
 }
 
 // Shows the worksheet that the address asks for; false where it asks for none.
 function showAskedSheet() {
-    if (asked.get('sheet') !== '1')
-        return false;
+    if (asked.get('sheet') !== '1') return false;
     const written = told(drill.Sheet());
-    if (written === null)
-        return false;
+    if (written === null) return false;
     const { title, link, exercises } = JSON.parse(written);
     const sheet = document.getElementById('Sheet');
     const heading = sheet.querySelector('h1');

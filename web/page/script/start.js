@@ -3,18 +3,15 @@
 // The page starts: the drill writes the first exercise before anything else,
 // and the page then listens to the learner.
 
-// The first exercise, in the base that a teacher's link asks for.
+// The first exercise, in the base and with the numbers that a teacher's link asks for.
 function startExercise() {
-    selectAskedBase();
     holdOpening(told(drill.Start()));
     // A change made while the page was loading is handled now.
     const unitsBox = answerBoxes.find((element) => orderOf(element) === 0);
-    if (unitsBox.value !== '')
-        answerBoxChanged(unitsBox);
+    if (unitsBox.value !== '') answerBoxChanged(unitsBox);
     // The window opens with the focus on the selected base item; on a narrow
     // screen, where it comes after the exercise, the page stays at the exercise.
-    if (document.activeElement === document.body)
-        selectedItem().focus({ preventScroll: true });
+    if (document.activeElement === document.body) selectedItem().focus({ preventScroll: true });
 }
 
 // The service worker is registered once the first exercise is on the screen:
@@ -23,12 +20,9 @@ function startExercise() {
 // registers at once.
 function registerServiceWorker() {
     const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-    if (!('serviceWorker' in navigator))
-        return;
-    if (document.visibilityState === 'visible')
-        requestAnimationFrame(() => setTimeout(register));
-    else
-        register();
+    if (!('serviceWorker' in navigator)) return;
+    if (document.visibilityState === 'visible') requestAnimationFrame(() => setTimeout(register));
+    else register();
 }
 
 // A page left at once for another language's starts no drill of its own.
@@ -50,7 +44,6 @@ if (shownLanguage !== document.documentElement.lang) {
         listenToCopyLink();
         listenToKeys();
     }
-    for (const link of languageLinks)
-        link.href = addressIn(link.hreflang);
+    for (const link of languageLinks) link.href = addressIn(link.hreflang);
     registerServiceWorker();
 }

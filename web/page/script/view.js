@@ -26,8 +26,7 @@ const textOf = (number) => givenTexts.get(box(number)) ?? box(number).value;
 // the frame for what the event changed after.
 let returning = false;
 function returnToLineZero() {
-    if (returning)
-        return;
+    if (returning) return;
     returning = true;
     requestAnimationFrame(() => {
         returning = false;
@@ -43,28 +42,28 @@ const viewImports = {
     setText(number, pointer, size) {
         const text = textAt(pointer, size);
         givenTexts.delete(box(number));
-        if (box(number).value !== text)
-            box(number).value = text;
+        if (box(number).value !== text) box(number).value = text;
     },
     textSize: (number) => encoder.encode(textOf(number)).length,
     copyText: (number, pointer, capacity) => encoder.encodeInto(textOf(number), bytesAt(pointer, capacity)),
     setEnabled(number, enabled) {
         // A disabled box leaves the focus with the page itself, as in the window.
-        if (!enabled && document.activeElement === box(number))
-            box(number).blur();
+        if (!enabled && document.activeElement === box(number)) box(number).blur();
         box(number).disabled = !enabled;
     },
     setLine(line, pointer, size) {
         const text = textAt(pointer, size);
         const lines = memo.value.split('\n');
-        if (lines[line] === text)
-            return;
+        if (lines[line] === text) return;
         lines[line] = text;
         memo.value = lines.join('\n');
         panelHeight.textContent = `${memo.value.trimEnd()}\n`;
         returnToLineZero();
     },
     itemIndex: () => items.findIndex((item) => item.checked),
+    selectItem: (index) => {
+        items[index].checked = true;
+    },
 };
 
 // The panel shows its first lines at all times, whatever the learner selects in it.
