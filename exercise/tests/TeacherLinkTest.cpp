@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace velorim::testing {
@@ -129,6 +130,16 @@ TEST(TeacherLinkQuery, WritesTheNumbersAsTheBoxesShowThemAndReadsBackAsTheSameEx
         EXPECT_EQ(std::get<AskedExercise>(ReadTeacherLink(value("base"), value("minuend"), value("subtrahend"))),
                   shown.exercise);
     }
+}
+
+// ?base= alone, with or without an exercise, selects a base only as a base
+// item's value is written.
+TEST(ReadLinkBase, ReadsTheBasesAsTheItemsWriteThem)
+{
+    for (int base = 2; base <= 10; ++base)
+        EXPECT_EQ(ReadLinkBase(std::to_string(base)), base);
+    for (const char *text : {"", "1", "11", "05", "5 ", "+5", "five", "0x5"})
+        EXPECT_EQ(ReadLinkBase(text), std::nullopt) << text;
 }
 
 } // namespace

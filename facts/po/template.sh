@@ -11,7 +11,7 @@ write_template() {
         --copyright-holder="Velorim maintainers" -o - facts/Texts.cpp facts/SetTexts.cpp) \
         | sed -e '1,4c\
 # The texts of Velorim, a drill of written subtraction in bases 2 to 10, for\
-# translators: see "Translating Velorim" in the README. Report a text that is\
+# translators: see facts/po/README.md. Report a text that is\
 # wrong or unclear to velorim@example.org.\
 # This file is distributed under the same license as Velorim (GPL-3.0-or-later).' \
               -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' >"$1"

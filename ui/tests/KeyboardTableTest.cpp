@@ -38,12 +38,14 @@ private:
     int count_ = 0;
 };
 
-// The table's name of the control that has the focus.
-QString FocusedStop()
+// The table's name of the control that has the focus; "none" while the
+// window stays the active one with no control focused in it.
+QString FocusedStop(const FormHarness &harness)
 {
     const QWidget *focused = QApplication::focusWidget();
     if (!focused)
-        return QStringLiteral("none");
+        return harness.Form().isActiveWindow() && !harness.Form().focusWidget() ? QStringLiteral("none")
+                                                                                : QStringLiteral("an inactive window");
     const QString itemPrefix = QStringLiteral("RadioGroup1Item");
     const QString name = focused->objectName();
     return name.startsWith(itemPrefix) ? QStringLiteral("item ") + name.mid(itemPrefix.size()) : name;
@@ -116,7 +118,7 @@ void VerifySame(const QString &what, const QString &actual, const QString &expec
 void VerifyExpected(const FormHarness &harness, const QJsonObject &expect, const QStringList &before, int told)
 {
     if (expect.contains(QStringLiteral("focus")))
-        VerifySame(QStringLiteral("focus"), FocusedStop(), expect[QStringLiteral("focus")].toString());
+        VerifySame(QStringLiteral("focus"), FocusedStop(harness), expect[QStringLiteral("focus")].toString());
     if (expect.contains(QStringLiteral("item")))
         VerifySame(QStringLiteral("item"), QString::number(harness.SelectedItem()),
                    QString::number(expect[QStringLiteral("item")].toInt()));

@@ -100,3 +100,43 @@ export const firstBoxOfRow = (row) => sharedNumbering().rowFirstBoxes[row];
 export const baseOfItem = (item) => sharedNumbering().lowestBase + item;
 // The program's own language, whose page is the site's index.
 export const ownLanguage = () => sharedNumbering().languages[0].code;
+
+// Everything the page shows or says but the language switch, which names every
+// language in itself.
+const everyText = (page) =>
+    page.evaluate(() => {
+        const texts = [
+            document.title,
+            document.querySelector('meta[name="description"]').content,
+            ...document.getElementById('Memo1').value.split('\n'),
+        ];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+            const element = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
+            if (element.closest('#Languages ul')) continue;
+            if (node.nodeType === Node.TEXT_NODE) texts.push(node.textContent.trim());
+            else texts.push(node.getAttribute('aria-label') ?? '', node.value ?? '');
+        }
+        return texts.filter((text) => text !== '');
+    });
+
+// The texts of the other languages that this one words differently.
+function othersTexts(language) {
+    const own = new Set(language.texts.map(([, , text]) => text));
+    return new Set(
+        sharedNumbering()
+            .languages.filter((other) => other !== language)
+            .flatMap((other) => other.texts.map(([, , text]) => text))
+            .filter((text) => !own.has(text)),
+    );
+}
+
+// Fails when the page shows or says a text of another language than `language`, one of the facts' languages.
+export async function assertOnlyItsOwnTexts(page, language, when) {
+    const foreign = othersTexts(language);
+    assert.deepEqual(
+        (await everyText(page)).filter((text) => foreign.has(text)),
+        [],
+        `another language's text ${when}`,
+    );
+}

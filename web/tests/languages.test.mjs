@@ -9,7 +9,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
-import { answerBox, pageFacts, paste, tap, useDrill } from './common.mjs';
+import { answerBox, assertOnlyItsOwnTexts, pageFacts, paste, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -17,45 +17,6 @@ const facts = pageFacts();
 const [own] = facts.languages;
 
 const languageOf = (page) => page.evaluate(() => document.documentElement.lang);
-
-// Everything the page shows or says but the language switch, which names every
-// language in itself.
-const everyText = (page) =>
-    page.evaluate(() => {
-        const texts = [
-            document.title,
-            document.querySelector('meta[name="description"]').content,
-            ...document.getElementById('Memo1').value.split('\n'),
-        ];
-        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
-        for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
-            const element = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
-            if (element.closest('#Languages ul')) continue;
-            if (node.nodeType === Node.TEXT_NODE) texts.push(node.textContent.trim());
-            else texts.push(node.getAttribute('aria-label') ?? '', node.value ?? '');
-        }
-        return texts.filter((text) => text !== '');
-    });
-
-// The texts of the other languages that this one words differently.
-function othersTexts(language) {
-    const own = new Set(language.texts.map(([, , text]) => text));
-    return new Set(
-        facts.languages
-            .filter((other) => other !== language)
-            .flatMap((other) => other.texts.map(([, , text]) => text))
-            .filter((text) => !own.has(text)),
-    );
-}
-
-async function assertOnlyItsOwnTexts(page, language, when) {
-    const foreign = othersTexts(language);
-    assert.deepEqual(
-        (await everyText(page)).filter((text) => foreign.has(text)),
-        [],
-        `another language's text ${when}`,
-    );
-}
 
 test('Slovak in a browser whose own language is English', async (t) => {
     const english = await launchEngine({ language: 'en-US' });
@@ -67,7 +28,8 @@ test('Slovak in a browser whose own language is English', async (t) => {
     assert.deepEqual(problems, []);
 });
 
-for (const language of facts.languages) {
+// Slovak's whole exercise, typed in three bases, is whole-exercise.test.mjs's.
+for (const language of facts.languages.filter((other) => other !== own)) {
     test(`?lang=${language.code}: a whole exercise, with wrong, rejected and right digits`, async (t) => {
         const page = await drill.open(t, { search: `?lang=${language.code}` });
         assert.equal(await languageOf(page), language.code);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The base selector, the Tab order and the focus rules, with real mouse and keys.
+// The base selector with the mouse, typing into the boxes that take no input,
+// and the page as the history brings it back. Where the focus goes, key by
+// key, is testing/keyboard.json's (web.keyboard).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lacks, launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
-import { baseOfItem, clickItem, countAnnouncements, useDrill } from './common.mjs';
+import { launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
+import { clickItem, countAnnouncements, useDrill } from './common.mjs';
 import { exerciseOf } from './reference.mjs';
 
 const drill = useDrill();
@@ -62,128 +64,6 @@ test('a double click on another base starts one exercise', async (t) => {
     assert.equal((await windowState(page)).itemIndex, 5);
     assert.equal(await count(), 1);
 });
-
-test('arrow keys move the selection with wrap-around, one exercise per key', async (t) => {
-    const page = await drill.open(t);
-    await clickItem(page, 8);
-    const count = await countAnnouncements(page);
-    const steps = [
-        ['ArrowDown', 0],
-        ['ArrowUp', 8],
-        ['ArrowRight', 0],
-        ['ArrowLeft', 8],
-        ['ArrowLeft', 7],
-        ['ArrowDown', 8],
-    ];
-    for (const [key, item] of steps) {
-        await page.keyboard.press(key);
-        const state = await windowState(page);
-        assert.equal(state.itemIndex, item, key);
-        assert.equal(state.focus, `item ${item}`);
-        assert.equal(exerciseOf(state).base, baseOfItem(item));
-    }
-    assert.equal(await count(), steps.length);
-    await page.keyboard.press(' ');
-    assert.equal(await count(), steps.length, 'Space on the selected item changes nothing');
-});
-
-test("Tab and Shift+Tab go round the selected base, the boxes that take input, the panel, the language switch, the picture's button, the set maker and the teacher's link", async (t) => {
-    const page = await drill.open(t);
-    const forward = [
-        'Edit1',
-        'Edit2',
-        'Edit3',
-        'Edit4',
-        'Edit5',
-        'Edit6',
-        'Edit7',
-        'Edit8',
-        'Edit12',
-        'Memo1',
-        'LanguageSwitch',
-        'ShowPicture',
-        'SetMakerSwitch',
-        'CopyLink',
-        'item 3',
-        'Edit1',
-    ];
-    for (const stop of forward) {
-        await page.keyboard.press('Tab');
-        assert.equal((await windowState(page)).focus, stop);
-    }
-    await page.keyboard.down('Shift');
-    for (const stop of [
-        'item 3',
-        'CopyLink',
-        'SetMakerSwitch',
-        'ShowPicture',
-        'LanguageSwitch',
-        'Memo1',
-        'Edit12',
-        'Edit8',
-    ]) {
-        await page.keyboard.press('Tab');
-        assert.equal((await windowState(page)).focus, stop);
-    }
-    await page.keyboard.up('Shift');
-    // Opened, the switch lists every language, each a stop before the teacher's link and the round again.
-    await page.focus('#LanguageSwitch');
-    await page.keyboard.press('Enter');
-    const languages = await page.$$eval('#Languages a', (links) => links.map((link) => `language ${link.lang}`));
-    for (const stop of [...languages, 'ShowPicture', 'SetMakerSwitch', 'CopyLink', 'item 3']) {
-        await page.keyboard.press('Tab');
-        assert.equal((await windowState(page)).focus, stop);
-    }
-    // Later in the exercise the tens box is the one answer stop.
-    await typeRightUnitsDigit(page);
-    await clickItem(page, 3);
-    for (let i = 0; i < 9; ++i) await page.keyboard.press('Tab');
-    assert.equal((await windowState(page)).focus, 'Edit11');
-});
-
-test('after a right digit no control has the focus; the first Tab goes to the selected base, Return to the answer box', async (t) => {
-    const page = await drill.open(t);
-    await typeRightUnitsDigit(page);
-    assert.equal((await windowState(page)).focus, null);
-    // Keys typed now reach no box.
-    await page.keyboard.type('1');
-    await page.keyboard.press('ArrowDown');
-    const state = await windowState(page);
-    assert.equal(state.boxes[11].text, '');
-    assert.equal(state.itemIndex, 3);
-    await page.keyboard.press('Tab');
-    assert.equal((await windowState(page)).focus, 'item 3');
-
-    const second = await drill.open(t);
-    await typeRightUnitsDigit(second);
-    assert.equal((await windowState(second)).focus, null);
-    await second.keyboard.press('Enter');
-    assert.equal((await windowState(second)).focus, 'Edit11');
-    await second.keyboard.down('Shift');
-    await second.keyboard.press('Tab');
-    await second.keyboard.up('Shift');
-    assert.equal((await windowState(second)).focus, 'Edit8');
-});
-
-test(
-    'a page activated with no control focused gives the focus to the selected base item',
-    { skip: lacks('activation') },
-    async (t) => {
-        const page = await drill.open(t);
-        await typeRightUnitsDigit(page);
-        assert.equal((await windowState(page)).focus, null);
-        const other = await drill.engine.browser.newPage();
-        t.after(() => other.close());
-        await other.bringToFront();
-        await page.bringToFront();
-        assert.equal((await windowState(page)).focus, 'item 3');
-        // Activated with a control focused, the page keeps that focus.
-        await page.click('#Edit11');
-        await other.bringToFront();
-        await page.bringToFront();
-        assert.equal((await windowState(page)).focus, 'Edit11');
-    },
-);
 
 test('typing into the operand boxes and the panel changes nothing; the panel stays at line 0', async (t) => {
     const page = await drill.open(t);

@@ -5,10 +5,20 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { answerBox, clickItem, countAnnouncements, paste, useDrill } from './common.mjs';
+import {
+    answerBox,
+    assertOnlyItsOwnTexts,
+    clickItem,
+    countAnnouncements,
+    pageFacts,
+    paste,
+    useDrill,
+} from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
+// The page in Slovak, the program's own language; the others' whole exercises are languages.test.mjs's.
+const [slovak] = pageFacts().languages;
 
 function assertUntouchedLines(state) {
     assert.equal(state.lines.length, 20);
@@ -49,6 +59,7 @@ const rejectedInputs = [
 for (const base of [2, 5, 10]) {
     test(`a whole exercise in base ${base}, with wrong and rejected input in every column`, async (t) => {
         const page = await drill.open(t);
+        await assertOnlyItsOwnTexts(page, slovak, 'on opening');
         if (base !== 5) await clickItem(page, base - 2);
         let state = await windowState(page);
         const exercise = assertExerciseInBase(state, base);
@@ -82,6 +93,7 @@ for (const base of [2, 5, 10]) {
                 assert.equal(state.announcement, exercise.heard.rejected, name);
                 assert.equal(state.focus, box, name);
             }
+            await assertOnlyItsOwnTexts(page, slovak, `after the wrong and rejected input of order ${order}`);
 
             await page.keyboard.type(String(exercise.digits[order]));
             keys += 2 + rejectedInputs.length;
