@@ -7,17 +7,17 @@
 #include "RandomSource.h"
 #include "TeacherLink.h"
 
-#include <deque>
+#include <vector>
 
 namespace velorim {
 
 // What the drill works on: the record, the window and the generator, and the
-// exercises of a teacher's link still to come, the next one first.
+// exercises of a teacher's link still to come, the next one last.
 struct Drill {
     ExerciseState &state;
     ExerciseView &view;
     RandomSource &random;
-    std::deque<AskedExercise> asked{};
+    std::vector<AskedExercise> asked{};
 };
 
 } // namespace velorim

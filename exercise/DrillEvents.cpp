@@ -44,7 +44,7 @@ DrillEvents::DrillEvents(ExerciseState &state, ExerciseView &view, RandomSource 
 Outcome DrillEvents::Start(const std::vector<AskedExercise> &asked)
 {
     const Running running(running_);
-    drill_.asked.assign(asked.begin(), asked.end());
+    drill_.asked.assign(asked.rbegin(), asked.rend());
     NewExercise(drill_, NewExerciseVariant::StartUp);
     return FreshExercise();
 }

@@ -73,9 +73,9 @@ void NewExercise(Drill &drill, NewExerciseVariant variant)
         drill.asked.clear();
     drill.state.Base = BaseOfItem(drill.view.ItemIndex());
     if (!drill.asked.empty()) {
-        drill.state.Minuend = drill.asked.front().minuend;
-        drill.state.Subtrahend = drill.asked.front().subtrahend;
-        drill.asked.pop_front();
+        drill.state.Minuend = drill.asked.back().minuend;
+        drill.state.Subtrahend = drill.asked.back().subtrahend;
+        drill.asked.pop_back();
     } else {
         GenerateExercise(drill.state, drill.random);
     }

@@ -99,18 +99,21 @@ std::string EntryNote(int place, const NumbersFault &wrong, int base)
     return texts::SetEntryMinuendSmaller(place);
 }
 
-// The note's sentences joined, then what the learner gets: the good entries,
-// or a drawn exercise where none is good.
-std::string SetNote(const std::vector<std::string> &sentences, const AskedSet &read)
+// `note` with `sentence`, if any, after it.
+void AddSentence(std::string &note, std::string_view sentence)
 {
-    std::string note;
-    for (const std::string &sentence : sentences)
-        note = note.empty() ? sentence : texts::Fill("%1 %2", {note, sentence});
+    if (!note.empty() && !sentence.empty())
+        note += ' ';
+    note += sentence;
+}
+
+// Then what the learner gets: the good entries, or a drawn exercise where none is good.
+void AddWhatFollows(std::string &note, const AskedSet &read)
+{
     if (read.exercises.empty())
-        return texts::Fill("%1 %2", {note, texts::LinkOtherExercise()});
-    if (!read.refused.empty())
-        return texts::Fill("%1 %2", {note, texts::SetRest()});
-    return note;
+        AddSentence(note, texts::LinkOtherExercise());
+    else if (!read.refused.empty())
+        AddSentence(note, texts::SetRest());
 }
 
 } // namespace
@@ -154,10 +157,11 @@ AskedSet ReadTeacherSet(std::string_view base, std::string_view set)
     const std::optional<int> asked = BaseWritten(base);
     if (!asked) {
         read.baseUnreadable = true;
-        read.note = SetNote({texts::SetUnreadable(kLowestBase, BaseOfItem(kBaseItems - 1))}, read);
+        read.note = texts::SetUnreadable(kLowestBase, BaseOfItem(kBaseItems - 1));
+        AddWhatFollows(read.note, read);
         return read;
     }
-    std::vector<std::string> sentences;
+    std::string entries;
     int place = 0;
     // Entries are split at each comma, so an empty value is one empty entry.
     for (bool last = false; !last;) {
@@ -179,12 +183,13 @@ AskedSet ReadTeacherSet(std::string_view base, std::string_view set)
         }
         const NumbersFault &wrong = *std::get_if<NumbersFault>(&numbers);
         read.refused.push_back({place, wrong.fault});
-        sentences.push_back(EntryNote(place, wrong, *asked));
+        AddSentence(entries, EntryNote(place, wrong, *asked));
     }
     if (read.cut)
-        sentences.insert(sentences.begin(), texts::SetCut(kMostSetExercises));
-    if (!sentences.empty())
-        read.note = SetNote(sentences, read);
+        read.note = texts::SetCut(kMostSetExercises);
+    AddSentence(read.note, entries);
+    if (!read.note.empty())
+        AddWhatFollows(read.note, read);
     return read;
 }
 

@@ -15,6 +15,9 @@ void ShowNote(const std::string &note)
     PageShowLinkNote(note.data(), note.size());
 }
 
+// The page's address does not change: its set is read once.
+std::vector<AskedExercise> ReadSet;
+
 } // namespace
 
 std::optional<std::string> LinkValue(std::string_view name)
@@ -37,10 +40,11 @@ std::vector<AskedExercise> AskedByLink()
 {
     const std::string base = LinkValue(kLinkBase).value_or("");
     if (const std::optional<std::string> set = LinkValue(kLinkSet)) {
-        AskedSet read = ReadTeacherSet(base, *set);
+        const AskedSet read = ReadTeacherSet(base, *set);
         if (!read.note.empty())
             ShowNote(read.note);
-        return std::move(read.exercises);
+        ReadSet = read.exercises;
+        return read.exercises;
     }
     const std::optional<std::string> minuend = LinkValue(kLinkMinuend), subtrahend = LinkValue(kLinkSubtrahend);
     if (!minuend && !subtrahend)
@@ -52,6 +56,11 @@ std::vector<AskedExercise> AskedByLink()
         return {*asked};
     ShowNote(std::get_if<LinkRefusal>(&read)->note);
     return {};
+}
+
+std::span<const AskedExercise> SetByLink()
+{
+    return ReadSet;
 }
 
 } // namespace velorim::page

@@ -5,6 +5,7 @@
 #include "TeacherLink.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,9 @@ void SelectAskedBase();
 // neither. The note on what the link cannot set is shown at once, and drawn
 // exercises follow where it sets none.
 std::vector<AskedExercise> AskedByLink();
+
+// The exercises of the set that AskedByLink read, none where the address
+// asks for no set, or for none that holds an exercise.
+std::span<const AskedExercise> SetByLink();
 
 } // namespace velorim::page

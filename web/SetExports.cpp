@@ -35,18 +35,14 @@ EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
 }
 
 // The worksheet of the set that the page's address asks for, as JSON
-// (SheetJson.h); 0 when the address asks for no set, or for none that holds
-// an exercise. The page has shown the note on the set as it started.
+// (SheetJson.h); 0 when it asks for no set, or for none that holds an
+// exercise. The page has started with the set and shown its note.
 EMSCRIPTEN_KEEPALIVE const char *Sheet()
 {
-    const std::optional<std::string> set = velorim::page::LinkValue(velorim::kLinkSet);
-    if (!set)
+    const std::span<const velorim::AskedExercise> set = velorim::page::SetByLink();
+    if (set.empty())
         return nullptr;
-    const velorim::AskedSet read =
-        velorim::ReadTeacherSet(velorim::page::LinkValue(velorim::kLinkBase).value_or(""), *set);
-    if (read.exercises.empty())
-        return nullptr;
-    Told = velorim::page::SheetJson(read.exercises);
+    Told = velorim::page::SheetJson(set);
     return Told.c_str();
 }
 

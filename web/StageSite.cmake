@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Gathers the web edition's files in SITE_DIR: a page and a manifest for each
-# language and the style sheet, as WRITER writes them under NODE from the
+# language and the style sheets, as WRITER writes them under NODE from the
 # templates in PAGE_DIR; the static files from PAGE_DIR and RESOURCES_DIR
 # beside the script that carries the compiled logic; a service worker that
 # keeps the files the page needs without a network under a name made from
@@ -43,6 +43,7 @@ foreach(line IN LISTS languages)
 endforeach()
 list(GET own_files 0 OWN_PAGE)
 write("${SITE_DIR}/velorim.css" style "${PAGE_DIR}/velorim.css")
+write("${SITE_DIR}/sheet.css" sheet-style "${PAGE_DIR}/sheet.css")
 write("${FACTS}" facts)
 
 # The manifest's icons and pictures are fetched by the browser when it offers
@@ -65,7 +66,7 @@ file(REMOVE "${SITE_DIR}/velorim.wasm")
 
 # What the Slovak page needs to run and look right without a network, its
 # icon included; each other language's page and manifest are kept once chosen.
-set(site_files ${own_files} velorim.css velorim.png velorim.js)
+set(site_files ${own_files} velorim.css sheet.css velorim.png velorim.js)
 set(contents "")
 foreach(file IN LISTS pages site_files install_files)
     file(SHA256 "${SITE_DIR}/${file}" hash)

@@ -209,7 +209,7 @@ for (const [sizeName, options] of sizes) {
 
     test(`axe on ${sizeName} on a worksheet`, { skip: options.touch && lacks('touch') }, async (t) => {
         const page = await drill.open(t, { ...options, search: '?base=10&set=4003-1234,75-1,507-9&lang=sk&sheet=1' });
-        assert.equal(await page.$eval('#Sheet', (sheet) => sheet.hidden), false);
+        await page.waitForFunction(() => !document.getElementById('Sheet').hidden);
         const { ran, violations, incomplete } = await audit(page);
         assert.ok(ran > 50, `axe ran only ${ran} rules`);
         assert.ok(

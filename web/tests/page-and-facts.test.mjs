@@ -22,6 +22,8 @@ for (const language of facts.languages) {
         assert.equal(new URL(page.url()).pathname.split('/').pop() || 'index.html', language.page);
         assert.equal(await page.$eval('html', (html) => html.lang), language.code);
         assert.equal(await page.title(), language.title);
+        // The set maker's fields are put in as it opens.
+        await page.click('#SetMakerSwitch');
         for (const [element, attribute, text] of language.texts) {
             const shown = await page.$eval(
                 `#${element}`,

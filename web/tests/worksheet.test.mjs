@@ -239,6 +239,7 @@ for (const [at, language] of languages.entries()) {
 test('the worksheet of a set with a fault shows its good exercises, and the note on the screen alone', async (t) => {
     const search = '?base=5&set=75-1,2013-1042,40-0&lang=sk&sheet=1';
     const page = await drill.open(t, { search });
+    await page.waitForFunction(() => !document.getElementById('Sheet').hidden);
     const expected = expectedSheet(search, 'sk');
     const shown = await shownSheet(page);
     assert.deepEqual(

@@ -74,6 +74,8 @@ int main(int argc, char **argv)
         WriteManifest(KnownLanguage(argv[2]));
     } else if (part == "style" && argc == 3) {
         WriteStyleSheet(Contents(argv[2]));
+    } else if (part == "sheet-style" && argc == 3) {
+        WriteSheetStyle(Contents(argv[2]));
     } else if (part == "facts" && argc == 2) {
         WritePageFacts();
     } else if (part == "install-files" && argc == 2) {
@@ -84,7 +86,7 @@ int main(int argc, char **argv)
         std::fputs(Base64({reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()}).c_str(), stdout);
     } else {
         std::fprintf(stderr, "usage: page_writer languages | page LANGUAGE TEMPLATE | manifest LANGUAGE | "
-                             "style TEMPLATE | facts | install-files | base64 FILE\n");
+                             "style TEMPLATE | sheet-style TEMPLATE | facts | install-files | base64 FILE\n");
         return 2;
     }
     return 0;

@@ -12,6 +12,8 @@ namespace velorim::page {
 
 void WritePage(std::string_view language, std::string_view pageTemplate);
 void WriteStyleSheet(std::string_view styleTemplate);
+// The worksheet's style sheet, which the page needs only for a teacher's set.
+void WriteSheetStyle(std::string_view styleTemplate);
 void WriteManifest(std::string_view language);
 // The manifest's icons and pictures, which the browser fetches when it offers
 // to install the page or installs it, files of web/page/: the icons of 192

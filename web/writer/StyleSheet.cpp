@@ -3,8 +3,8 @@
 // The page's style sheet: its template filled with the numbers that no custom
 // property can carry, followed by the window's places and character heights
 // from its layout table as custom properties, which the style sheet arranges
-// the window's controls with, so that the page keeps no copy of them, and
-// the worksheet's sizes on paper.
+// the window's controls with, so that the page keeps no copy of them; and
+// the worksheet's style sheet, with its sizes on paper.
 
 #include "BaseSelection.h"
 #include "BoxGrid.h"
@@ -97,10 +97,17 @@ void WriteStyleSheet(std::string_view styleTemplate)
     values.fields["windowFits"] = std::to_string(static_cast<int>(std::ceil(windowFits))) + "em";
     values.fields["headingFamily"] = faces::kHeadingSerif.family;
     values.fields["sansFamily"] = faces::kWindowSans.family;
+    std::fputs(Fill(styleTemplate, values).c_str(), stdout);
+    PrintPlaces();
+}
+
+void WriteSheetStyle(std::string_view styleTemplate)
+{
+    Values values;
+    values.fields["headingFamily"] = faces::kHeadingSerif.family;
     // A page's margin is no custom property's to give.
     values.fields["sheetMargin"] = std::to_string(sheet::kPageMarginMm) + "mm";
     std::fputs(Fill(styleTemplate, values).c_str(), stdout);
-    PrintPlaces();
     PrintSheet();
 }
 

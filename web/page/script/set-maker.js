@@ -6,20 +6,15 @@
 // and shown either way, with a word of whether it was, which is also heard,
 // and the link to the set's worksheet. A number of exercises that the field
 // does not take is answered under it, and heard, and makes no set.
-function listenToSetMaker() {
-    const setMaker = document.getElementById('SetMaker');
+
+// The fields of `setMaker`, once they are in.
+function listenToSetFields(setMaker) {
     const base = document.getElementById('SetBase');
     const count = document.getElementById('SetCount');
     const hint = document.getElementById('SetCountHint');
     const make = document.getElementById('MakeSet');
     const made = document.getElementById('SetMade');
     const worksheet = document.getElementById('WorksheetLink');
-
-    // It opens offering the base that the learner works in: its switch is
-    // clicked, by mouse or key, before it opens.
-    document.getElementById('SetMakerSwitch').addEventListener('click', () => {
-        if (!setMaker.open) base.value = selectedItem().value;
-    });
     const countIsRight = (right) => {
         hint.hidden = right;
         if (right) count.removeAttribute('aria-invalid');
@@ -42,5 +37,21 @@ function listenToSetMaker() {
         ).href;
         worksheet.href = `${link}&sheet=1`;
         await copyAndShow(link, make, made.querySelector('label'), made);
+    });
+}
+
+// The set maker's switch.
+function listenToSetMaker() {
+    const setMaker = document.getElementById('SetMaker');
+    // The fields are put in as the set maker first opens: its switch is
+    // clicked, by mouse or key, before it opens. It opens offering the base
+    // that the learner works in.
+    document.getElementById('SetMakerSwitch').addEventListener('click', () => {
+        if (setMaker.open) return;
+        if (setMaker.querySelector('.fields') === null) {
+            setMaker.append(document.getElementById('SetMakerFields').content.cloneNode(true));
+            listenToSetFields(setMaker);
+        }
+        document.getElementById('SetBase').value = selectedItem().value;
     });
 }

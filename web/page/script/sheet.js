@@ -55,7 +55,18 @@ function showAskedSheet() {
     shownLink.textContent = shownLink.href;
     sheet.querySelector('.entries').replaceChildren(...exercises.map(answerEntry));
     document.getElementById('Form1').hidden = true;
-    sheet.hidden = false;
+    // The page is the worksheet alone, on the screen and printed, in its style,
+    // once that is there.
+    document.documentElement.classList.add('sheet');
+    const style = document.getElementById('SheetStyle');
+    style.media = 'all';
+    const show = () => (sheet.hidden = false);
+    if (style.sheet !== null) {
+        show();
+    } else {
+        style.addEventListener('load', show);
+        style.addEventListener('error', show);
+    }
     document.getElementById('Print').addEventListener('click', () => print());
     return true;
 }
