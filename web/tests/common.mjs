@@ -140,3 +140,12 @@ export async function assertOnlyItsOwnTexts(page, language, when) {
         `another language's text ${when}`,
     );
 }
+
+// Whether the focused field is inside `selector` with its whole text selected, as for copying by hand.
+export const selectedInside = (page, selector) =>
+    page.evaluate((within) => {
+        const field = document.activeElement;
+        return (
+            field.closest(within) !== null && field.selectionStart === 0 && field.selectionEnd === field.value.length
+        );
+    }, selector);

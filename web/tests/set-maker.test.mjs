@@ -9,7 +9,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lacks, windowState } from './harness.mjs';
-import { clickItem, pageFacts, useDrill } from './common.mjs';
+import { clickItem, pageFacts, selectedInside, useDrill } from './common.mjs';
 import { borrowKinds, catalogText, reference, setOf } from './reference.mjs';
 import { makeSet, openSetMaker, shownNumbers, typeCount } from './teacher-set.mjs';
 
@@ -100,17 +100,7 @@ test("where the browser does not let the page copy, the set's link is shown sele
     });
     const made = await makeSet(page, { base: 3, count: 2, kind: 0 });
     assert.equal(made.word, catalogText('link not copied'));
-    assert.deepEqual(
-        await page.evaluate(() => {
-            const field = document.activeElement;
-            return [
-                field.closest('#SetMade') !== null,
-                field.selectionStart,
-                field.selectionEnd === field.value.length,
-            ];
-        }),
-        [true, 0, true],
-    );
+    assert.equal(await selectedInside(page, '#SetMade'), true);
     assert.equal(setOf(new URL(made.link).search).exercises.length, 2);
 });
 

@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { windowState } from './harness.mjs';
-import { answerBox, firstBoxOfRow, useDrill } from './common.mjs';
+import { answerBox, firstBoxOfRow, selectedInside, useDrill } from './common.mjs';
 import { catalogText, exerciseOf, linkNote, shownNumber } from './reference.mjs';
 
 const drill = useDrill();
@@ -170,17 +170,7 @@ test('where the browser does not let the page copy, the link is shown selected f
     const shown = await shownLink(page);
     assert.equal(shown.word, catalogText('link not copied'));
     assert.equal(new URL(shown.link).search, '?base=5&minuend=2013&subtrahend=1042&lang=sk');
-    assert.deepEqual(
-        await page.evaluate(() => {
-            const field = document.activeElement;
-            return [
-                field.closest('#LinkShown') !== null,
-                field.selectionStart,
-                field.selectionEnd === field.value.length,
-            ];
-        }),
-        [true, 0, true],
-    );
+    assert.equal(await selectedInside(page, '#LinkShown'), true);
     // The shown link is the round's last stop.
     await page.keyboard.press('Tab');
     assert.equal((await windowState(page)).focus, 'item 3');
