@@ -55,18 +55,16 @@ function showAskedSheet() {
     shownLink.textContent = shownLink.href;
     sheet.querySelector('.entries').replaceChildren(...exercises.map(answerEntry));
     document.getElementById('Form1').hidden = true;
-    // The page is the worksheet alone, on the screen and printed, in its style,
-    // once that is there.
+    // The page is the worksheet alone, on the screen and printed, in its own
+    // style, which only a worksheet asks for; shown once that is there.
     document.documentElement.classList.add('sheet');
-    const style = document.getElementById('SheetStyle');
-    style.media = 'all';
+    const style = document.createElement('link');
+    style.rel = 'stylesheet';
+    style.href = 'sheet.css';
     const show = () => (sheet.hidden = false);
-    if (style.sheet !== null) {
-        show();
-    } else {
-        style.addEventListener('load', show);
-        style.addEventListener('error', show);
-    }
+    style.addEventListener('load', show);
+    style.addEventListener('error', show);
+    document.head.append(style);
     document.getElementById('Print').addEventListener('click', () => print());
     return true;
 }
