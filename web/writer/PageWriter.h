@@ -13,6 +13,9 @@ namespace velorim::page {
 void WritePage(std::string_view language, std::string_view pageTemplate);
 void WriteStyleSheet(std::string_view styleTemplate);
 void WriteManifest(std::string_view language);
+// The page's own icon, the window's 32-pixel icon (ui/resources/), which the
+// browser's tab and the manifest show and the service worker keeps.
+inline constexpr std::string_view kPageIcon = "velorim.png";
 // The manifest's icons and pictures, which the browser fetches when it offers
 // to install the page or installs it, files of web/page/: the icons of 192
 // and 512 pixels, the maskable icon, and the pictures on a phone and on a
