@@ -59,14 +59,19 @@ string(REPLACE "\n" ";" install_files "${install_files}")
 foreach(file IN LISTS install_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
-configure_file("${RESOURCES_DIR}/velorim.png" "${SITE_DIR}/velorim.png" COPYONLY)
+execute_process(COMMAND "${NODE}" "${WRITER}" page-icon OUTPUT_VARIABLE page_icon RESULT_VARIABLE status
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0 OR page_icon STREQUAL "")
+    message(FATAL_ERROR "${WRITER} page-icon failed: ${status}")
+endif()
+configure_file("${RESOURCES_DIR}/${page_icon}" "${SITE_DIR}/${page_icon}" COPYONLY)
 
 # The compiled logic is inside velorim.js; a module file left by an older build goes.
 file(REMOVE "${SITE_DIR}/velorim.wasm")
 
 # What the Slovak page needs to run and look right without a network, its
 # icon included; each other language's page and manifest are kept once chosen.
-set(site_files ${own_files} velorim.css sheet.css velorim.png velorim.js)
+set(site_files ${own_files} velorim.css sheet.css ${page_icon} velorim.js)
 set(contents "")
 foreach(file IN LISTS pages site_files install_files)
     file(SHA256 "${SITE_DIR}/${file}" hash)

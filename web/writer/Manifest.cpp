@@ -30,7 +30,7 @@ void WriteManifest(std::string_view language)
     "background_color": %s,
     "theme_color": %s,
     "icons": [
-        { "src": "velorim.png", "sizes": "32x32", "type": "image/png" },
+        { "src": "%s", "sizes": "32x32", "type": "image/png" },
         { "src": "%s", "sizes": "192x192", "type": "image/png" },
         { "src": "%s", "sizes": "512x512", "type": "image/png" },
         { "src": "%s", "sizes": "512x512", "type": "image/png", "purpose": "maskable" }
@@ -43,7 +43,7 @@ void WriteManifest(std::string_view language)
 )",
                 JsonString(texts::PageTitle()).c_str(), JsonString(texts::WindowCaption()).c_str(),
                 JsonString(texts::PageDescription()).c_str(), JsonString(texts::Language()).c_str(),
-                JsonString(layout::kFaceColour).c_str(), JsonString(layout::kFaceColour).c_str(),
+                JsonString(layout::kFaceColour).c_str(), JsonString(layout::kFaceColour).c_str(), kPageIcon.data(),
                 kInstallFiles[0].data(), kInstallFiles[1].data(), kInstallFiles[2].data(), kInstallFiles[3].data(),
                 kInstallFiles[4].data());
 }

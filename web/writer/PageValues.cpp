@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PageValues.h"
+#include "PageWriter.h"
 
 #include "BaseSelection.h"
 #include "Catalogs.h"
@@ -96,6 +97,7 @@ Values PageValues(std::string_view shownLanguage)
     values.fields = {
         {"language", language},
         {"manifest", ManifestFile(language)},
+        {"icon", std::string(kPageIcon)},
         {"minusSign", std::string(texts::MinusSign())},
         {"guidanceLines", std::to_string(kGuidanceLines)},
         {"panel", panel},

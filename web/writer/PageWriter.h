@@ -15,6 +15,9 @@ void WriteStyleSheet(std::string_view styleTemplate);
 // The worksheet's style sheet, which the page needs only for a teacher's set.
 void WriteSheetStyle(std::string_view styleTemplate);
 void WriteManifest(std::string_view language);
+// The page's own icon, the window's 32-pixel icon (ui/resources/), which the
+// browser's tab and the manifest show and the service worker keeps.
+inline constexpr std::string_view kPageIcon = "velorim.png";
 // The manifest's icons and pictures, which the browser fetches when it offers
 // to install the page or installs it, files of web/page/: the icons of 192
 // and 512 pixels, the maskable icon, and the pictures on a phone and on a
