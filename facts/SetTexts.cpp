@@ -164,6 +164,18 @@ std::string_view SetLinkCopied()
     return Tr("set link copied", "Odkaz na sadu je skopírovaný.");
 }
 
+std::string_view TeacherModuleMissing()
+{
+    // TRANSLATORS: shown under the button "Make the set", and heard, where
+    // the page could not fetch the part of it that makes sets (it is offline
+    // and never kept that part); also at the top of the page in place of a
+    // worksheet, which the same part works out. Said to the teacher. Whole
+    // sentences. No width limit.
+    return Tr("set maker, teacher's part missing", "Sada príkladov a pracovný list sa teraz nedajú pripraviť: "
+                                                   "stránka nedostala svoju časť pre učiteľa. Skúste to znova, "
+                                                   "keď bude pripojenie na internet.");
+}
+
 std::string_view WorksheetLinkName()
 {
     // TRANSLATORS: a link under the set's link: it opens the set as a

@@ -34,6 +34,8 @@ std::string_view SetBorrowsLabel();
 std::string_view SetBorrowsName(BorrowKind kind);
 std::string_view MakeSetName();
 std::string_view SetLinkCopied();
+// Where the page cannot fetch the teacher's module that makes a set and its worksheet.
+std::string_view TeacherModuleMissing();
 std::string_view WorksheetLinkName();
 
 // The worksheet: its title, an exercise's number and what a screen reader

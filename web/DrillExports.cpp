@@ -6,10 +6,8 @@
 // The link to the exercise on the screen comes back the same way, and the
 // picture of the column's borrow as one record of numbers (PagePicture).
 
-#include "Catalogs.h"
 #include "ColumnPicture.h"
 #include "DrillEvents.h"
-#include "Languages.h"
 #include "PageCatalog.h"
 #include "PageLink.h"
 #include "PageView.h"
@@ -135,11 +133,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char *Start()
 {
-    // The page's own catalog, where it carries one, gives the drill its sentences.
-    const std::span<const velorim::texts::Catalog> catalogs = velorim::page::OwnCatalog();
-    velorim::texts::SetCatalogs(catalogs);
-    if (!catalogs.empty())
-        velorim::texts::SetLanguage(catalogs.front().Language());
+    velorim::page::UseOwnCatalog();
     velorim::page::SelectAskedBase();
     return Drill.Told(Drill.Events().Start(velorim::page::AskedByLink()));
 }

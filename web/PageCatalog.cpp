@@ -5,6 +5,8 @@
 
 #include "PageCatalog.h"
 
+#include "Catalogs.h"
+#include "Languages.h"
 #include "PageImports.h"
 
 #include <optional>
@@ -30,6 +32,14 @@ std::span<const texts::Catalog> OwnCatalog()
     if (!catalog)
         return {};
     return {&*catalog, 1};
+}
+
+void UseOwnCatalog()
+{
+    const std::span<const texts::Catalog> catalogs = OwnCatalog();
+    texts::SetCatalogs(catalogs);
+    if (!catalogs.empty())
+        texts::SetLanguage(catalogs.front().Language());
 }
 
 } // namespace velorim::page

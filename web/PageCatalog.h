@@ -12,4 +12,7 @@ namespace velorim::page {
 // Slovak page.
 std::span<const texts::Catalog> OwnCatalog();
 
+// Gives the module's texts in the page's language, from its own catalog.
+void UseOwnCatalog();
+
 } // namespace velorim::page

@@ -15,9 +15,6 @@ void ShowNote(const std::string &note)
     PageShowLinkNote(note.data(), note.size());
 }
 
-// The page's address does not change: its set is read once.
-std::vector<AskedExercise> ReadSet;
-
 } // namespace
 
 std::optional<std::string> LinkValue(std::string_view name)
@@ -43,7 +40,6 @@ std::vector<AskedExercise> AskedByLink()
         const AskedSet read = ReadTeacherSet(base, *set);
         if (!read.note.empty())
             ShowNote(read.note);
-        ReadSet = read.exercises;
         return read.exercises;
     }
     const std::optional<std::string> minuend = LinkValue(kLinkMinuend), subtrahend = LinkValue(kLinkSubtrahend);
@@ -58,9 +54,12 @@ std::vector<AskedExercise> AskedByLink()
     return {};
 }
 
-std::span<const AskedExercise> SetByLink()
+std::vector<AskedExercise> SetInAddress()
 {
-    return ReadSet;
+    const std::optional<std::string> set = LinkValue(kLinkSet);
+    if (!set)
+        return {};
+    return ReadTeacherSet(LinkValue(kLinkBase).value_or(""), *set).exercises;
 }
 
 } // namespace velorim::page

@@ -5,7 +5,6 @@
 #include "TeacherLink.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +25,9 @@ void SelectAskedBase();
 // exercises follow where it sets none.
 std::vector<AskedExercise> AskedByLink();
 
-// The exercises of the set that AskedByLink read, none where the address
-// asks for no set, or for none that holds an exercise.
-std::span<const AskedExercise> SetByLink();
+// The exercises of the set that the page's address asks for, as AskedByLink
+// reads them but showing no note; none where it asks for no set, or for none
+// that holds an exercise.
+std::vector<AskedExercise> SetInAddress();
 
 } // namespace velorim::page

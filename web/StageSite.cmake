@@ -65,13 +65,21 @@ if(NOT status EQUAL 0 OR page_icon STREQUAL "")
     message(FATAL_ERROR "${WRITER} page-icon failed: ${status}")
 endif()
 configure_file("${RESOURCES_DIR}/${page_icon}" "${SITE_DIR}/${page_icon}" COPYONLY)
+# The teacher's module (TEACHER_MODULE), under the name that the page asks for.
+execute_process(COMMAND "${NODE}" "${WRITER}" teacher-module OUTPUT_VARIABLE teacher_module RESULT_VARIABLE status
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0 OR teacher_module STREQUAL "")
+    message(FATAL_ERROR "${WRITER} teacher-module failed: ${status}")
+endif()
+configure_file("${TEACHER_MODULE}" "${SITE_DIR}/${teacher_module}" COPYONLY)
 
-# The compiled logic is inside velorim.js; a module file left by an older build goes.
+# The drill's compiled logic is inside velorim.js; a module file left by an older build goes.
 file(REMOVE "${SITE_DIR}/velorim.wasm")
 
 # What the Slovak page needs to run and look right without a network, its
-# icon included; each other language's page and manifest are kept once chosen.
-set(site_files ${own_files} velorim.css sheet.css ${page_icon} velorim.js)
+# icon and a teacher's set maker and worksheet included; each other
+# language's page and manifest are kept once chosen.
+set(site_files ${own_files} velorim.css sheet.css ${page_icon} velorim.js ${teacher_module})
 set(contents "")
 foreach(file IN LISTS pages site_files install_files)
     file(SHA256 "${SITE_DIR}/${file}" hash)

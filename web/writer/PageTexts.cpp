@@ -36,6 +36,7 @@ std::vector<PageText> PageTexts()
         {"SetCountLabel", "", texts::SetCountLabel(kFewestSetExercises, kMostSetExercises)},
         {"SetCountHint", "", texts::SetCountHint(kFewestSetExercises, kMostSetExercises)},
         {"SetBorrowsLabel", "", std::string(texts::SetBorrowsLabel())},
+        {"SetMaker", "data-missing", std::string(texts::TeacherModuleMissing())},
         {"MakeSet", "", std::string(texts::MakeSetName())},
         {"MakeSet", "data-copied", std::string(texts::SetLinkCopied())},
         {"MakeSet", "data-not-copied", std::string(texts::LinkNotCopied())},

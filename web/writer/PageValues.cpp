@@ -98,6 +98,7 @@ Values PageValues(std::string_view shownLanguage)
         {"language", language},
         {"manifest", ManifestFile(language)},
         {"icon", std::string(kPageIcon)},
+        {"teacherModule", std::string(kTeacherModule)},
         {"minusSign", std::string(texts::MinusSign())},
         {"guidanceLines", std::to_string(kGuidanceLines)},
         {"panel", panel},

@@ -11,6 +11,7 @@
 //   page_writer base64 FILE              the file's bytes in base64
 //   page_writer install-files            the manifest's icons and pictures, one a line
 //   page_writer page-icon                the page's own icon
+//   page_writer teacher-module           the file of the teacher's module
 
 #include "PageWriter.h"
 #include "PageTexts.h"
@@ -84,13 +85,15 @@ int main(int argc, char **argv)
             std::printf("%.*s\n", static_cast<int>(file.size()), file.data());
     } else if (part == "page-icon" && argc == 2) {
         std::printf("%.*s\n", static_cast<int>(kPageIcon.size()), kPageIcon.data());
+    } else if (part == "teacher-module" && argc == 2) {
+        std::printf("%.*s\n", static_cast<int>(kTeacherModule.size()), kTeacherModule.data());
     } else if (part == "base64" && argc == 3) {
         const std::string bytes = Contents(argv[2]);
         std::fputs(Base64({reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()}).c_str(), stdout);
     } else {
         std::fprintf(stderr, "usage: page_writer languages | page LANGUAGE TEMPLATE | manifest LANGUAGE | "
                              "style TEMPLATE | sheet-style TEMPLATE | facts | install-files | page-icon | "
-                             "base64 FILE\n");
+                             "teacher-module | base64 FILE\n");
         return 2;
     }
     return 0;

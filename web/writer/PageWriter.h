@@ -18,6 +18,9 @@ void WriteManifest(std::string_view language);
 // The page's own icon, the window's 32-pixel icon (ui/resources/), which the
 // browser's tab and the manifest show and the service worker keeps.
 inline constexpr std::string_view kPageIcon = "velorim.png";
+// The teacher's module, which the page fetches as a teacher first makes a
+// set or opens a worksheet, and the service worker keeps.
+inline constexpr std::string_view kTeacherModule = "velorim-teacher.wasm";
 // The manifest's icons and pictures, which the browser fetches when it offers
 // to install the page or installs it, files of web/page/: the icons of 192
 // and 512 pixels, the maskable icon, and the pictures on a phone and on a

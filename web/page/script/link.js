@@ -4,26 +4,34 @@
 // which the drill reads and judges, and the link to the exercise on the
 // screen that the page copies.
 const asked = new URLSearchParams(location.search);
-// The value that the drill asks for by its name (exercise/TeacherLink.h).
-const linkValue = (pointer, size) => asked.get(textAt(pointer, size));
 const linkNote = document.getElementById('LinkNote');
 const copyLink = document.getElementById('CopyLink');
 const linkShown = document.getElementById('LinkShown');
 const linkField = linkShown.querySelector('input');
 
-// The link's values as the drill asks for them, and its note on a link that sets no exercise.
-const linkImports = {
-    linkValueSize: (namePointer, nameSize) => {
-        const value = linkValue(namePointer, nameSize);
-        return value === null ? -1 : encoder.encode(value).length;
-    },
-    copyLinkValue: (namePointer, nameSize, pointer, capacity) =>
-        encoder.encodeInto(linkValue(namePointer, nameSize), bytesAt(pointer, capacity)),
-    showLinkNote(pointer, size) {
-        linkNote.textContent = textAt(pointer, size);
-        linkNote.hidden = false;
-    },
-};
+// Shows the note on a teacher's link.
+function showLinkNote(note) {
+    linkNote.textContent = note;
+    linkNote.hidden = false;
+}
+
+// The link's values as a module asks for them by their names
+// (exercise/TeacherLink.h), with texts in `memory`, and the note on a link
+// that sets no exercise, or not all of its set.
+function linkImports(memory) {
+    const linkValue = (pointer, size) => asked.get(memory.textAt(pointer, size));
+    return {
+        linkValueSize: (namePointer, nameSize) => {
+            const value = linkValue(namePointer, nameSize);
+            return value === null ? -1 : encoder.encode(value).length;
+        },
+        copyLinkValue: (namePointer, nameSize, pointer, capacity) =>
+            encoder.encodeInto(linkValue(namePointer, nameSize), memory.bytesAt(pointer, capacity)),
+        showLinkNote(pointer, size) {
+            showLinkNote(memory.textAt(pointer, size));
+        },
+    };
+}
 
 // This page's address with a link's `query`, in the page's language.
 function pageAddress(query) {

@@ -73,7 +73,7 @@ function drawColumn(base, order, place, above, below) {
 let pictureFields = null;
 function pictureRecord() {
     pictureFields ??= told(drill.PictureFields()).trim().split(' ');
-    const values = new Int32Array(memory.buffer, drill.Picture(), pictureFields.length);
+    const values = new Int32Array(drillMemory.memory.buffer, drill.Picture(), pictureFields.length);
     return Object.fromEntries(pictureFields.map((name, index) => [name, values[index]]));
 }
 

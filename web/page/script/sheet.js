@@ -3,7 +3,8 @@
 // The worksheet of a teacher's set, asked for by the set's link with
 // &sheet=1: shown in place of the drill, from what the drill works out of the
 // set (web/SheetJson.h), to print from the browser. A link whose set has no
-// exercise opens the drill instead, with the note on the set.
+// exercise opens the drill instead, with the note on the set; so does one
+// whose teacher's module cannot be fetched, with a note that says so.
 
 // An exercise in the drill's columns: its number, a row of room for the
 // borrows' marks, the two numbers box by box, the minus sign and the rule,
@@ -37,10 +38,18 @@ function answerEntry({ number, result, steps }) {
     return entry;
 }
 
-// Shows the worksheet that the address asks for; false where it asks for none.
-function showAskedSheet() {
-    if (asked.get('sheet') !== '1') return false;
-    const written = told(drill.Sheet());
+// Whether the address asks for the worksheet of a set.
+const sheetAsked = () => asked.get('sheet') === '1' && asked.has('set');
+
+// Shows the worksheet that the address asks for; false where it has none to show.
+async function showAskedSheet() {
+    let written;
+    try {
+        written = teacherMemory.told((await teacher()).Sheet());
+    } catch {
+        showLinkNote(teacherModuleMissing());
+        return false;
+    }
     if (written === null) return false;
     const { title, link, exercises } = JSON.parse(written);
     const sheet = document.getElementById('Sheet');
@@ -54,7 +63,6 @@ function showAskedSheet() {
     shownLink.href = pageAddress(link).href;
     shownLink.textContent = shownLink.href;
     sheet.querySelector('.entries').replaceChildren(...exercises.map(answerEntry));
-    document.getElementById('Form1').hidden = true;
     // The page is the worksheet alone, on the screen and printed, in its own
     // style, which only a worksheet asks for; shown once that is there.
     document.documentElement.classList.add('sheet');

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A teacher's set as the page's script asks for it: drawn by the set maker,
-// or shown as a worksheet. Each text comes back as the address of its first
-// byte in the module's memory, ended by a zero byte and valid until the next
-// of these calls; 0 when there is none.
+// The teacher's module, which the page fetches only when a teacher makes a
+// set or opens a worksheet, so that a learner's page compiles none of it: a
+// set drawn by the set maker, and the worksheet of the set in the page's
+// address. Each text comes back as the address of its first byte in the
+// module's memory, ended by a zero byte and valid until the next of these
+// calls; 0 when there is none.
 
 #include "ExerciseSet.h"
+#include "PageCatalog.h"
 #include "PageLink.h"
 #include "PageView.h"
 #include "SheetJson.h"
@@ -13,10 +16,19 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 std::string Told;
+
+// The sentences of the set's note and the worksheet's are in the page's
+// language from the first call.
+void UseOwnCatalogOnce()
+{
+    static const bool used = (velorim::page::UseOwnCatalog(), true);
+    (void)used;
+}
 
 } // namespace
 
@@ -26,6 +38,7 @@ extern "C" {
 // borrows of `kind` (BorrowKind), each drawn afresh.
 EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
 {
+    UseOwnCatalogOnce();
     velorim::ClockSeededRandom random(velorim::PageClockReading);
     random.SeedFromClock();
     const std::vector<velorim::AskedExercise> set =
@@ -36,10 +49,11 @@ EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
 
 // The worksheet of the set that the page's address asks for, as JSON
 // (SheetJson.h); 0 when it asks for no set, or for none that holds an
-// exercise. The page has started with the set and shown its note.
+// exercise, where the drill has shown its note.
 EMSCRIPTEN_KEEPALIVE const char *Sheet()
 {
-    const std::span<const velorim::AskedExercise> set = velorim::page::SetByLink();
+    UseOwnCatalogOnce();
+    const std::vector<velorim::AskedExercise> set = velorim::page::SetInAddress();
     if (set.empty())
         return nullptr;
     Told = velorim::page::SheetJson(set);
