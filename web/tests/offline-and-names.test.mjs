@@ -9,7 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engine, lacks, openDrill, siteDir, startServer, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
-import { exerciseOf } from './reference.mjs';
+import { exerciseOf, setOf } from './reference.mjs';
+import { makeSet } from './teacher-set.mjs';
 
 const drill = useDrill();
 
@@ -99,6 +100,9 @@ test(
         await offline.click('#Edit12');
         await offline.keyboard.type(String(exercise.digits[0]));
         assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
+        // A teacher makes a set offline too: the service worker keeps the teacher's module.
+        const made = await makeSet(offline, { base: 3, count: 2, kind: 1 });
+        assert.equal(setOf(new URL(made.link).search).exercises.length, 2);
     },
 );
 

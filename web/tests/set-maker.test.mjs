@@ -11,7 +11,14 @@ import assert from 'node:assert/strict';
 import { lacks, windowState } from './harness.mjs';
 import { clickItem, pageFacts, selectedInside, useDrill } from './common.mjs';
 import { borrowKinds, catalogText, reference, setOf } from './reference.mjs';
-import { makeSet, openSetMaker, shownNumbers, typeCount } from './teacher-set.mjs';
+import {
+    dropNotFound,
+    makeSet,
+    openSetMaker,
+    serverWithoutTeacherModule,
+    shownNumbers,
+    typeCount,
+} from './teacher-set.mjs';
 
 const drill = useDrill();
 // Each page names its language, which the page keeps from one test to the next.
@@ -103,6 +110,35 @@ test("where the browser does not let the page copy, the set's link is shown sele
     assert.equal(await selectedInside(page, '#SetMade'), true);
     assert.equal(setOf(new URL(made.link).search).exercises.length, 2);
 });
+
+for (const language of ['sk', 'hu']) {
+    test(`in ${language}, where the teacher's module cannot be fetched, making a set says so, and once it can, makes it`, async (t) => {
+        const server = await serverWithoutTeacherModule();
+        const opened = await drill.openWatched(t, { url: server.url, search: `?lang=${language}` });
+        const { page } = opened;
+        try {
+            await openSetMaker(page);
+            await page.click('#MakeSet');
+            await page.waitForFunction(() => !document.getElementById('SetNotMade').hidden);
+            const missing = catalogText("set maker, teacher's part missing", language);
+            assert.equal(await page.$eval('#SetNotMade', (note) => note.textContent), missing);
+            assert.equal(await page.$eval('#SetMade', (made) => made.hidden), true);
+            assert.equal((await windowState(page)).announcement, missing);
+            dropNotFound(opened.problems);
+            // The page asks again at the next press, and the note goes.
+            server.restore();
+            await page.click('#MakeSet');
+            await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
+            assert.equal(await page.$eval('#SetNotMade', (note) => note.hidden), true);
+            const link = await page.$eval('#SetMade input', (field) => field.value);
+            assert.equal(setOf(new URL(link).search, language).exercises.length, facts.setAtFirst);
+            await opened.settled();
+            await page.close();
+        } finally {
+            await server.stop();
+        }
+    });
+}
 
 test('opened, the set maker offers the base the learner works in', async (t) => {
     const page = await drill.open(t, { search: '?lang=sk' });

@@ -4,8 +4,11 @@
 // maker opened, its fields filled, its button pressed; the link it shows;
 // the exercises that the drill shows one after another.
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
-import { answerBox, firstBoxOfRow } from './common.mjs';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { siteDir, startServer, windowState } from './harness.mjs';
+import { answerBox, firstBoxOfRow, pageFacts } from './common.mjs';
 import { exerciseOf, shownNumber } from './reference.mjs';
 
 // The option of a select chosen as a person chooses it; WebKit's driver has no
@@ -47,6 +50,30 @@ export async function makeSet(page, { base, count, kind }) {
         link: made.querySelector('input').value,
         worksheet: made.querySelector('a').href,
     }));
+}
+
+// The site served without the teacher's module, as a page finds it that
+// cannot fetch it; `restore` serves it again, `stop` ends the server.
+export async function serverWithoutTeacherModule() {
+    const dir = mkdtempSync(join(tmpdir(), 'velorim-site-'));
+    cpSync(siteDir(), dir, { recursive: true });
+    const module = pageFacts().teacherModule;
+    rmSync(join(dir, module));
+    const server = await startServer(dir);
+    return {
+        url: server.url,
+        restore: () => cpSync(join(siteDir(), module), join(dir, module)),
+        stop: async () => {
+            await server.stop();
+            rmSync(dir, { recursive: true, force: true });
+        },
+    };
+}
+
+// Leaves out of `problems` the browser's own word that it was answered 404, which Chromium gives on its console.
+export function dropNotFound(problems) {
+    const notFound = (problem) => /^console error: Failed to load resource: .* 404 /.test(problem);
+    for (let at = problems.findIndex(notFound); at >= 0; at = problems.findIndex(notFound)) problems.splice(at, 1);
 }
 
 // The two numbers on the screen, as the boxes show them.

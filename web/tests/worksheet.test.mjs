@@ -12,11 +12,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { lacks } from './harness.mjs';
+import { lacks, windowState } from './harness.mjs';
 import { pageFacts, useDrill } from './common.mjs';
 import { catalogText, reference, setOf } from './reference.mjs';
 import { pageText, pdfPages, points } from './pdf.mjs';
-import { makeSet } from './teacher-set.mjs';
+import { dropNotFound, makeSet, serverWithoutTeacherModule, shownNumbers } from './teacher-set.mjs';
 
 const drill = useDrill();
 const facts = pageFacts();
@@ -264,6 +264,7 @@ for (const search of [
 ]) {
     test(`${search} asks for no worksheet that has an exercise, and opens the drill`, async (t) => {
         const page = await drill.open(t, { search });
+        await page.waitForFunction(() => !document.getElementById('Form1').hidden);
         const shown = await page.evaluate(() => ({
             drill: document.getElementById('Form1').getClientRects().length > 0,
             sheet: !document.getElementById('Sheet').hidden,
@@ -275,3 +276,24 @@ for (const search of [
         );
     });
 }
+
+test("a worksheet's link, where the teacher's module cannot be fetched, opens the set in the drill with a note that says so", async (t) => {
+    const server = await serverWithoutTeacherModule();
+    const search = '?base=5&set=2013-1042,4303-1244&lang=de&sheet=1';
+    const opened = await drill.openWatched(t, { url: server.url, search });
+    try {
+        await opened.page.waitForFunction(() => !document.getElementById('Form1').hidden);
+        const shown = await opened.page.evaluate(() => ({
+            note: document.getElementById('LinkNote').textContent,
+            sheet: !document.getElementById('Sheet').hidden,
+        }));
+        assert.equal(shown.note, catalogText("set maker, teacher's part missing", 'de'));
+        assert.equal(shown.sheet, false);
+        assert.deepEqual(shownNumbers(await windowState(opened.page)), setOf(search).exercises[0]);
+        dropNotFound(opened.problems);
+        await opened.settled();
+        await opened.page.close();
+    } finally {
+        await server.stop();
+    }
+});

@@ -87,6 +87,7 @@ void WritePageFacts()
     // A teacher's set, and its worksheet on paper.
     std::printf("  \"fewestInSet\": %d,\n  \"mostInSet\": %d,\n  \"setAtFirst\": %d,\n  \"borrowKinds\": %d,\n",
                 kFewestSetExercises, kMostSetExercises, kSetExercisesAtFirst, kBorrowKinds);
+    std::printf("  \"teacherModule\": \"%.*s\",\n", static_cast<int>(kTeacherModule.size()), kTeacherModule.data());
     std::printf("  \"sheet\": {\"marginMm\": %d, \"boxMm\": %d, \"exerciseWidthMm\": %d},\n", sheet::kPageMarginMm,
                 sheet::kBoxMm, sheet::kExerciseWidthMm);
     // One pixel of the window in CSS pixels where the window fits, at the browser's default font size.
