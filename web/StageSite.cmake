@@ -77,11 +77,13 @@ configure_file("${TEACHER_MODULE}" "${SITE_DIR}/${teacher_module}" COPYONLY)
 file(REMOVE "${SITE_DIR}/velorim.wasm")
 
 # What the Slovak page needs to run and look right without a network, its
-# icon and a teacher's set maker and worksheet included; each other
-# language's page and manifest are kept once chosen.
-set(site_files ${own_files} velorim.css sheet.css ${page_icon} velorim.js ${teacher_module})
+# icon and a worksheet's style included; each other language's page and
+# manifest are kept once chosen, and the teacher's module once a teacher has
+# opened the set maker or a worksheet, so that a learner's first visit
+# fetches none of it.
+set(site_files ${own_files} velorim.css sheet.css ${page_icon} velorim.js)
 set(contents "")
-foreach(file IN LISTS pages site_files install_files)
+foreach(file IN LISTS pages site_files install_files teacher_module)
     file(SHA256 "${SITE_DIR}/${file}" hash)
     string(APPEND contents "${file} ${hash}\n")
 endforeach()
@@ -96,9 +98,9 @@ foreach(file IN LISTS site_files)
     endif()
 endforeach()
 # The files kept the first time they are fetched: the other languages' pages
-# and manifests, and the manifest's pictures.
+# and manifests, the manifest's pictures and the teacher's module.
 set(KEPT_ON_USE "")
-foreach(file IN LISTS pages install_files)
+foreach(file IN LISTS pages install_files teacher_module)
     if(NOT file IN_LIST own_files)
         string(APPEND KEPT_ON_USE "${KEPT_ON_USE_SEPARATOR}'${file}'")
         set(KEPT_ON_USE_SEPARATOR ", ")

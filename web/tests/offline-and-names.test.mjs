@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { engine, lacks, openDrill, siteDir, startServer, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
 import { exerciseOf, setOf } from './reference.mjs';
-import { makeSet } from './teacher-set.mjs';
+import { makeSet, openSetMaker } from './teacher-set.mjs';
 
 const drill = useDrill();
 
@@ -65,6 +65,8 @@ test(
         t.after(() => server.stop());
         const { page, settled } = await drill.openWatched(t, { url: server.url });
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // A teacher opens the set maker, which fetches the teacher's module.
+        await openSetMaker(page);
         // Whether the browser would install the page, Chromium alone tells (Page.getInstallabilityErrors).
         if (!lacks('devtools')) {
             const cdp = await page.createCDPSession();
@@ -100,7 +102,7 @@ test(
         await offline.click('#Edit12');
         await offline.keyboard.type(String(exercise.digits[0]));
         assert.deepEqual((await windowState(offline)).lines.slice(1, 5), [...exercise.instructionLines[1], '', '']);
-        // A teacher makes a set offline too: the service worker keeps the teacher's module.
+        // A teacher makes a set offline too, from the teacher's module that the service worker kept.
         const made = await makeSet(offline, { base: 3, count: 2, kind: 1 });
         assert.equal(setOf(new URL(made.link).search).exercises.length, 2);
     },

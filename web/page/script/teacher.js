@@ -2,8 +2,8 @@
 
 // The teacher's module (web/TeacherExports.cpp), which draws a set and works
 // out its worksheet. The page fetches it as a teacher first opens the set
-// maker or a worksheet, so that a learner's page compiles none of it; the
-// service worker keeps it with the page's files.
+// maker or a worksheet, so that a learner's page fetches and compiles none
+// of it; the service worker keeps it from then on.
 const teacherMemory = new ModuleMemory();
 let teacherModule = null;
 
