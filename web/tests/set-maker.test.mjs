@@ -140,6 +140,25 @@ for (const language of ['sk', 'hu']) {
     });
 }
 
+test("a learner's page fetches no teacher's module; the set maker's first opening does", async (t) => {
+    const page = await drill.open(t, { search: '?lang=sk' });
+    // Every fetch of the page, its service worker's answers among them.
+    const fetched = () =>
+        page.evaluate(
+            (module) =>
+                performance.getEntriesByType('resource').filter(({ name }) => new URL(name).pathname.endsWith(module))
+                    .length,
+            `/${facts.teacherModule}`,
+        );
+    await clickItem(page, 3);
+    await page.click('#ShowPicture');
+    assert.equal(await fetched(), 0);
+    await openSetMaker(page);
+    await page.click('#MakeSet');
+    await page.waitForFunction(() => !document.getElementById('SetMade').hidden);
+    assert.equal(await fetched(), 1);
+});
+
 test('opened, the set maker offers the base the learner works in', async (t) => {
     const page = await drill.open(t, { search: '?lang=sk' });
     await clickItem(page, 6);
