@@ -8,12 +8,17 @@
 // and runs its good entries, or drawn exercises where none is good.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
+import { engine, windowState } from './harness.mjs';
 import { clickItem, useDrill } from './common.mjs';
 import { exerciseOf, setOf } from './reference.mjs';
 import { completeExercise, goThroughSet, shownNumbers } from './teacher-set.mjs';
 
 const drill = useDrill();
+
+// Each set is gone through whole in Chromium; in the other engines, which
+// run the same module, as far as its second exercise, which shows that each
+// follows the one before.
+const walked = (exercises) => (engine === 'chromium' ? exercises : exercises.slice(0, 2));
 
 const noteOf = (page) => page.$eval('#LinkNote', (note) => (note.hidden ? null : note.textContent));
 const entries = (count, entry) => Array.from({ length: count }, () => entry).join(',');
@@ -83,7 +88,7 @@ for (const search of [...setLinks, ...fuzzedLinks(16, 2027)]) {
                 (await windowState(page)).announcement,
                 exerciseOf(await windowState(page), language).heard.newExercise,
             );
-            await goThroughSet(page, expected.exercises, base, language);
+            await goThroughSet(page, walked(expected.exercises), base, language);
         } else {
             const state = await windowState(page);
             assert.equal(state.itemIndex, base - 2);
