@@ -18,14 +18,20 @@ function(write output)
     file(WRITE "${output}" "${written}")
 endfunction()
 
+# What WRITER says for `part`, one item a line, as a list in `variable`.
+function(ask_writer variable part)
+    execute_process(COMMAND "${NODE}" "${WRITER}" ${part} OUTPUT_VARIABLE said RESULT_VARIABLE status
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0 OR said STREQUAL "")
+        message(FATAL_ERROR "${WRITER} ${part} failed: ${status}")
+    endif()
+    string(REPLACE "\n" ";" said "${said}")
+    set(${variable} "${said}" PARENT_SCOPE)
+endfunction()
+
 # Each language with the files of its page and manifest, as the writer names
 # them; the program's own language first, its page the site's index.
-execute_process(COMMAND "${NODE}" "${WRITER}" languages OUTPUT_VARIABLE languages RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${WRITER} languages failed: ${status}")
-endif()
-string(STRIP "${languages}" languages)
-string(REPLACE "\n" ";" languages "${languages}")
+ask_writer(languages languages)
 
 set(pages "")
 set(own_files "")
@@ -50,27 +56,14 @@ write("${FACTS}" facts)
 # to install the page or installs it, so the service worker does not fetch them
 # on a first visit; it keeps each the first time the browser fetches it, so
 # that the page asks nothing of a network it no longer has.
-execute_process(COMMAND "${NODE}" "${WRITER}" install-files OUTPUT_VARIABLE install_files RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR install_files STREQUAL "")
-    message(FATAL_ERROR "${WRITER} install-files failed: ${status}")
-endif()
-string(STRIP "${install_files}" install_files)
-string(REPLACE "\n" ";" install_files "${install_files}")
+ask_writer(install_files install-files)
 foreach(file IN LISTS install_files)
     configure_file("${PAGE_DIR}/${file}" "${SITE_DIR}/${file}" COPYONLY)
 endforeach()
-execute_process(COMMAND "${NODE}" "${WRITER}" page-icon OUTPUT_VARIABLE page_icon RESULT_VARIABLE status
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT status EQUAL 0 OR page_icon STREQUAL "")
-    message(FATAL_ERROR "${WRITER} page-icon failed: ${status}")
-endif()
+ask_writer(page_icon page-icon)
 configure_file("${RESOURCES_DIR}/${page_icon}" "${SITE_DIR}/${page_icon}" COPYONLY)
 # The teacher's module (TEACHER_MODULE), under the name that the page asks for.
-execute_process(COMMAND "${NODE}" "${WRITER}" teacher-module OUTPUT_VARIABLE teacher_module RESULT_VARIABLE status
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT status EQUAL 0 OR teacher_module STREQUAL "")
-    message(FATAL_ERROR "${WRITER} teacher-module failed: ${status}")
-endif()
+ask_writer(teacher_module teacher-module)
 configure_file("${TEACHER_MODULE}" "${SITE_DIR}/${teacher_module}" COPYONLY)
 
 # The drill's compiled logic is inside velorim.js; a module file left by an older build goes.
