@@ -8,6 +8,13 @@ import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
 
+// The interpreter that `python3` names, asked for once: where `python3` is a
+// launcher of interpreters, such as pyenv's, starting it for every answer
+// took two thirds of each answer's time.
+const python =
+    spawnSync('python3', ['-S', '-c', 'import sys; print(sys.executable)'], { encoding: 'utf8' }).stdout?.trim() ||
+    'python3';
+
 // The reference needs nothing but Python's own library (-S: no site start-up,
 // half of each run's time), and its answers are kept for the test file's run,
 // which asks the same several times, once in each screen size or language.
@@ -15,7 +22,7 @@ const answers = new Map();
 function ask(args, failure) {
     const key = args.join('\0');
     if (!answers.has(key)) {
-        const run = spawnSync('python3', ['-S', script, ...args], { encoding: 'utf8' });
+        const run = spawnSync(python, ['-S', script, ...args], { encoding: 'utf8' });
         if (run.status !== 0) throw new Error(`${failure}: ${run.stderr || run.error}`);
         answers.set(key, run.stdout);
     }
@@ -60,9 +67,7 @@ export const wrongDigit = ({ base, digits }, order) => String(base < 10 ? 9 : (d
 // its exercises in order as [minuend, subtrahend] as the boxes show them,
 // and its note (null when nothing is wrong).
 export function setOf(search, language = ownLanguage()) {
-    const run = spawnSync('python3', [script, '--set', search, '--language', language], { encoding: 'utf8' });
-    if (run.status !== 0) throw new Error(`no set for ${search}: ${run.stderr || run.error}`);
-    return JSON.parse(run.stdout);
+    return JSON.parse(ask(['--set', search, '--language', language], `no set for ${search}`));
 }
 
 // The borrows a teacher's set may ask for, in the order of the set maker's choices.
