@@ -58,8 +58,24 @@ async function openWorksheet(t, language, set) {
     const page = await drill.open(t, { search: `?lang=${language}` });
     const { worksheet } = await makeSet(page, set);
     await Promise.all([page.waitForNavigation(), page.click('#WorksheetLink')]);
-    await page.waitForFunction(() => !document.getElementById('Sheet').hidden);
+    await sheetShown(page);
     return { page, search: new URL(worksheet).search };
+}
+
+// Waits for the worksheet; where it does not show, the failure says what the page shows instead.
+async function sheetShown(page) {
+    try {
+        await page.waitForFunction(() => !document.getElementById('Sheet').hidden);
+    } catch (error) {
+        const shown = await page.evaluate(() => ({
+            address: location.href,
+            drillShown: !document.getElementById('Form1').hidden,
+            note: document.getElementById('LinkNote').hidden ? null : document.getElementById('LinkNote').textContent,
+            sheetWritten: document.documentElement.classList.contains('sheet'),
+            title: document.querySelector('#Sheet h1').textContent,
+        }));
+        throw new Error(`${error.message}; the page shows ${JSON.stringify(shown)}`);
+    }
 }
 
 // The worksheet as the screen shows it.
@@ -239,7 +255,7 @@ for (const [at, language] of languages.entries()) {
 test('the worksheet of a set with a fault shows its good exercises, and the note on the screen alone', async (t) => {
     const search = '?base=5&set=75-1,2013-1042,40-0&lang=sk&sheet=1';
     const page = await drill.open(t, { search });
-    await page.waitForFunction(() => !document.getElementById('Sheet').hidden);
+    await sheetShown(page);
     const expected = expectedSheet(search, 'sk');
     const shown = await shownSheet(page);
     assert.deepEqual(
