@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { lacks, windowState } from './harness.mjs';
-import { answerBox, tap, useDrill } from './common.mjs';
+import { answerBox, pageFacts, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
 const drill = useDrill();
@@ -216,5 +216,25 @@ for (const [sizeName, options] of sizes) {
             violations.length === 0 && incomplete.length === 0,
             `violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`,
         );
+    });
+}
+
+// The set maker with a set made, and its worksheet, in each other language, whose texts are their own.
+for (const { code: language } of pageFacts().languages.slice(1)) {
+    test(`axe in ${language} on the set maker and on a worksheet`, async (t) => {
+        const page = await drill.open(t, { search: `?lang=${language}` });
+        for (const [, reach] of setMakerStates) await reach(page);
+        const sheet = await drill.open(t, { search: `?base=3&set=2001-1012,120-0&lang=${language}&sheet=1` });
+        await sheet.waitForFunction(() => !document.getElementById('Sheet').hidden);
+        for (const [shown, audited] of [
+            ['the set maker', page],
+            ['the worksheet', sheet],
+        ]) {
+            const { violations, incomplete } = await audit(audited);
+            assert.ok(
+                violations.length === 0 && incomplete.length === 0,
+                `${shown}: violations:\n${describe(violations)}\nincomplete:\n${describe(incomplete)}`,
+            );
+        }
     });
 }
