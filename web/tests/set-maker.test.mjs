@@ -8,7 +8,7 @@
 // keyboard and on a phone; every language.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lacks, windowState } from './harness.mjs';
+import { engine, lacks, windowState } from './harness.mjs';
 import { clickItem, pageFacts, selectedInside, useDrill } from './common.mjs';
 import { borrowKinds, catalogText, reference, setOf } from './reference.mjs';
 import {
@@ -30,31 +30,40 @@ const countHint = (language = 'sk') =>
 const copiedOrNot = (language) => [catalogText('set link copied', language), catalogText('link not copied', language)];
 
 const counts = [facts.mostInSet, facts.fewestInSet, 7, 12];
-for (const base of [2, 5, 10]) {
+// The drill's module draws the set, the same in every engine: Chromium makes
+// a set of each choice in each base, the other engines one choice a base,
+// through the same fields.
+const drawnHere = (at, kind) => engine === 'chromium' || kind === at + 1;
+for (const [at, base] of [2, 5, 10].entries()) {
     for (const [kind, borrows] of borrowKinds.entries()) {
         const count = counts[(base + kind) % counts.length];
-        test(`a set of ${count} in base ${base}, each exercise borrowing ${borrows}, and its link opens it`, async (t) => {
-            const page = await drill.open(t, { search: '?lang=sk' });
-            const made = await makeSet(page, { base, count, kind });
-            assert.ok(copiedOrNot('sk').includes(made.word), made.word);
-            const address = new URL(made.link);
-            assert.equal(address.searchParams.get('lang'), 'sk');
-            assert.equal(made.worksheet, `${made.link}&sheet=1`);
-            const set = setOf(address.search);
-            assert.equal(set.note, null, 'the reference reads every entry as an exercise of the base');
-            assert.equal(set.base, base);
-            assert.equal(set.exercises.length, count);
-            for (const [minuend, subtrahend] of set.exercises) {
-                assert.equal(
-                    reference(base, minuend, subtrahend).needs[borrows],
-                    true,
-                    `${minuend} - ${subtrahend} in base ${base} borrows ${borrows}`,
-                );
-            }
-            const opened = await drill.open(t, { search: address.search });
-            assert.deepEqual(shownNumbers(await windowState(opened)), set.exercises[0]);
-            assert.equal(await opened.$eval('#LinkNote', (note) => note.hidden), true);
-        });
+        const skip = !drawnHere(at, kind) && `Chromium draws this set; ${engine} draws one choice in each base`;
+        test(
+            `a set of ${count} in base ${base}, each exercise borrowing ${borrows}, and its link opens it`,
+            { skip },
+            async (t) => {
+                const page = await drill.open(t, { search: '?lang=sk' });
+                const made = await makeSet(page, { base, count, kind });
+                assert.ok(copiedOrNot('sk').includes(made.word), made.word);
+                const address = new URL(made.link);
+                assert.equal(address.searchParams.get('lang'), 'sk');
+                assert.equal(made.worksheet, `${made.link}&sheet=1`);
+                const set = setOf(address.search);
+                assert.equal(set.note, null, 'the reference reads every entry as an exercise of the base');
+                assert.equal(set.base, base);
+                assert.equal(set.exercises.length, count);
+                for (const [minuend, subtrahend] of set.exercises) {
+                    assert.equal(
+                        reference(base, minuend, subtrahend).needs[borrows],
+                        true,
+                        `${minuend} - ${subtrahend} in base ${base} borrows ${borrows}`,
+                    );
+                }
+                const opened = await drill.open(t, { search: address.search });
+                assert.deepEqual(shownNumbers(await windowState(opened)), set.exercises[0]);
+                assert.equal(await opened.$eval('#LinkNote', (note) => note.hidden), true);
+            },
+        );
     }
 }
 
