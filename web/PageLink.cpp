@@ -35,13 +35,12 @@ void SelectAskedBase()
 
 std::vector<AskedExercise> AskedByLink()
 {
-    const std::string base = LinkValue(kLinkBase).value_or("");
-    if (const std::optional<std::string> set = LinkValue(kLinkSet)) {
-        const AskedSet read = ReadTeacherSet(base, *set);
-        if (!read.note.empty())
-            ShowNote(read.note);
-        return read.exercises;
+    if (const std::optional<AskedSet> set = SetInAddress()) {
+        if (!set->note.empty())
+            ShowNote(set->note);
+        return set->exercises;
     }
+    const std::string base = LinkValue(kLinkBase).value_or("");
     const std::optional<std::string> minuend = LinkValue(kLinkMinuend), subtrahend = LinkValue(kLinkSubtrahend);
     if (!minuend && !subtrahend)
         return {};
@@ -54,12 +53,12 @@ std::vector<AskedExercise> AskedByLink()
     return {};
 }
 
-std::vector<AskedExercise> SetInAddress()
+std::optional<AskedSet> SetInAddress()
 {
     const std::optional<std::string> set = LinkValue(kLinkSet);
     if (!set)
-        return {};
-    return ReadTeacherSet(LinkValue(kLinkBase).value_or(""), *set).exercises;
+        return std::nullopt;
+    return ReadTeacherSet(LinkValue(kLinkBase).value_or(""), *set);
 }
 
 } // namespace velorim::page

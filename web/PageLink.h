@@ -25,9 +25,8 @@ void SelectAskedBase();
 // exercises follow where it sets none.
 std::vector<AskedExercise> AskedByLink();
 
-// The exercises of the set that the page's address asks for, as AskedByLink
-// reads them but showing no note; none where it asks for no set, or for none
-// that holds an exercise.
-std::vector<AskedExercise> SetInAddress();
+// The set that the page's address asks for, ?base=B&set=…, read with its note
+// but showing none; none where the address asks for no set.
+std::optional<AskedSet> SetInAddress();
 
 } // namespace velorim::page

@@ -15,6 +15,7 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,10 @@ EMSCRIPTEN_KEEPALIVE const char *MakeSet(int base, int count, int kind)
 EMSCRIPTEN_KEEPALIVE const char *Sheet()
 {
     UseOwnCatalogOnce();
-    const std::vector<velorim::AskedExercise> set = velorim::page::SetInAddress();
-    if (set.empty())
+    const std::optional<velorim::AskedSet> set = velorim::page::SetInAddress();
+    if (!set || set->exercises.empty())
         return nullptr;
-    Told = velorim::page::SheetJson(set);
+    Told = velorim::page::SheetJson(set->exercises);
     return Told.c_str();
 }
 
