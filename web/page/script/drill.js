@@ -31,11 +31,14 @@ class ModuleMemory {
     }
 }
 
-// The page's catalog for its language, as msgfmt compiled it; none on the Slovak page.
+// The page's catalog for its language, as msgfmt compiled it, read from the
+// page once; none on the Slovak page.
 let catalogBytes = null;
 function pageCatalog() {
-    const catalog = document.getElementById('Catalog');
-    catalogBytes ??= catalog === null ? new Uint8Array() : fromBase64(catalog.textContent);
+    if (catalogBytes === null) {
+        const catalog = document.getElementById('Catalog');
+        catalogBytes = catalog === null ? new Uint8Array() : fromBase64(catalog.textContent);
+    }
     return catalogBytes;
 }
 
