@@ -43,13 +43,15 @@ const sheetAsked = () => asked.get('sheet') === '1' && asked.has('set');
 
 // Shows the worksheet that the address asks for; false where it has none to show.
 async function showAskedSheet() {
-    let written;
+    // Only a module that cannot be fetched is told as missing; a fault inside it stays a fault.
+    let module;
     try {
-        written = teacherMemory.told((await teacher()).Sheet());
+        module = await teacher();
     } catch {
         showLinkNote(teacherModuleMissing());
         return false;
     }
+    const written = teacherMemory.told(module.Sheet());
     if (written === null) return false;
     const { title, link, exercises } = JSON.parse(written);
     const sheet = document.getElementById('Sheet');
