@@ -162,12 +162,31 @@ export async function launchEngine({ language = null, backForwardCache = true, r
             ...(reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {}),
         },
     });
+    sendInTurn(browser.connection);
     return {
         browser,
         close: async () => {
             await browser.close();
             rmSync(profile, { recursive: true, force: true });
         },
+    };
+}
+
+// Firefox's answers to two commands in flight at once come one after the
+// other, the second about 40 ms late, as TCP's delayed acknowledgement holds
+// it; puppeteer sends many such pairs (finding an element and freeing its
+// handle), which made Firefox's tests twice as slow as Chromium's. So each
+// command waits until the one before it is answered, or at most 100 ms where
+// that one waits on the page, such as for a condition to hold.
+function sendInTurn(connection) {
+    if (typeof connection?.send !== 'function') throw new Error("puppeteer's WebDriver BiDi connection has no send()");
+    const send = connection.send.bind(connection);
+    let previous = Promise.resolve();
+    connection.send = (...command) => {
+        const answered = previous.catch(() => {});
+        const turn = Promise.race([answered, new Promise((resolve) => setTimeout(resolve, 100).unref())]);
+        previous = turn.then(() => send(...command));
+        return previous;
     };
 }
 
