@@ -127,11 +127,20 @@ web_tests() {
 # test, which valgrind cannot run in the sanitizers' build.
 system_tests_and_memcheck() {
     cmake --preset default
-    cmake --build --preset default --parallel "$jobs" \
+    behind cmake --build --preset default --parallel "$jobs" \
         --target velorim velorim_documents column_subtraction_exhaustive
     ctest --preset default --no-tests=error --tests-regex '^column_subtraction_exhaustive$'
     ctest --preset default --parallel "$jobs" --no-tests=error --label-regex '^(orca|packaging)$'
-    "$root/scripts/memcheck.sh"
+    behind "$root/scripts/memcheck.sh"
+}
+
+# The page's tests are the whole run's longest stage, and half of their time
+# they wait on a browser; the compilers, the sanitizers' tests, the fuzzers
+# and memcheck run behind them at a lower priority, taking what processor
+# time the page's tests leave. The screen reader's sessions keep theirs, as
+# their steps wait on what Orca says within a time.
+behind() {
+    nice -n 10 "$@"
 }
 
 if [ -n "$labels" ]; then
@@ -166,15 +175,29 @@ beside() {
     local stage=$1
     shift
     started_at[$stage]=$SECONDS
-    "$@" > "$logs/$stage.log" 2>&1 &
+    {
+        local status=0
+        "$@" || status=$?
+        # The processor time of the stage's own shell, then of its commands,
+        # each user and system.
+        times > "$logs/$stage.processor"
+        exit "$status"
+    } > "$logs/$stage.log" 2>&1 &
     stage_of_pid[$!]=$stage
     echo "scripts/test.sh: stage $stage started, its log in ${logs#"$root/"}/$stage.log"
 }
+
+# The processor time of a stage's commands, from what `times` wrote, in seconds.
+processor_time() {
+    awk 'NR == 2 { for (i = 1; i <= NF; ++i) { split($i, part, /[ms]/); total += part[1] * 60 + part[2] }
+                   printf "%d s", total }' "$logs/$1.processor" 2>/dev/null || echo "not known"
+}
+
 beside desktop system_tests_and_memcheck
 beside web web_tests
-beside asan "$root/scripts/asan-tests.sh"
-beside fuzz "$root/fuzz/run.sh" 60
-beside coverage "$root/scripts/coverage.sh"
+beside asan behind "$root/scripts/asan-tests.sh"
+beside fuzz behind "$root/fuzz/run.sh" 60
+beside coverage behind "$root/scripts/coverage.sh"
 
 failed=()
 while [ ${#stage_of_pid[@]} -gt 0 ]; do
@@ -184,7 +207,8 @@ while [ ${#stage_of_pid[@]} -gt 0 ]; do
     unset "stage_of_pid[$pid]"
     cat "$logs/$stage.log"
     if [ "$status" -eq 0 ]; then
-        echo "scripts/test.sh: stage $stage passed in $(took "${started_at[$stage]}")"
+        echo "scripts/test.sh: stage $stage passed in $(took "${started_at[$stage]}")," \
+            "processor time $(processor_time "$stage")"
     else
         echo "scripts/test.sh: stage $stage FAILED (exit $status) after $(took "${started_at[$stage]}")"
         failed+=("$stage")
