@@ -3,10 +3,14 @@
 // The drill's outcomes and texts for the exercise that the page shows, from
 // testing/reference.py, which works them out apart from the program.
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
+const catalogs = fileURLToPath(new URL('../../facts/po/', import.meta.url));
 
 // The interpreter that `python3` names, asked for once: where `python3` is a
 // launcher of interpreters, such as pyenv's, starting it for every answer
@@ -15,18 +19,55 @@ const python =
     spawnSync('python3', ['-S', '-c', 'import sys; print(sys.executable)'], { encoding: 'utf8' }).stdout?.trim() ||
     'python3';
 
+// An answer follows from its question, the reference's scripts and the
+// catalogs they read alone. So where VELORIM_REFERENCE_ANSWERS names a folder
+// (the web build's, for every test of a run), the test files in all three
+// engines, which ask about the same exercises, share their answers there,
+// each under a name drawn from all of these; a changed catalog or script
+// asks anew.
+const sharedAnswers = process.env.VELORIM_REFERENCE_ANSWERS || null;
+let sourcesDigest = null;
+function sharedAnswerFile(args) {
+    if (sharedAnswers === null) return null;
+    if (sourcesDigest === null) {
+        const sources = createHash('sha256');
+        const files = [script, join(catalogs, 'po_file.py'), join(catalogs, 'LINGUAS')];
+        files.push(
+            ...readdirSync(catalogs)
+                .filter((name) => name.endsWith('.po'))
+                .sort()
+                .map((name) => join(catalogs, name)),
+        );
+        for (const file of files) sources.update(file).update('\0').update(readFileSync(file));
+        sourcesDigest = sources.digest('hex');
+        mkdirSync(sharedAnswers, { recursive: true });
+    }
+    const name = createHash('sha256').update(sourcesDigest).update('\0').update(args.join('\0')).digest('hex');
+    return join(sharedAnswers, name);
+}
+
 // The reference needs nothing but Python's own library (-S: no site start-up,
 // half of each run's time), and its answers are kept for the test file's run,
 // which asks the same several times, once in each screen size or language.
 const answers = new Map();
 function ask(args, failure) {
     const key = args.join('\0');
-    if (!answers.has(key)) {
-        const run = spawnSync(python, ['-S', script, ...args], { encoding: 'utf8' });
-        if (run.status !== 0) throw new Error(`${failure}: ${run.stderr || run.error}`);
-        answers.set(key, run.stdout);
+    if (answers.has(key)) return answers.get(key);
+    const file = sharedAnswerFile(args);
+    if (file !== null && existsSync(file)) {
+        answers.set(key, readFileSync(file, 'utf8'));
+        return answers.get(key);
     }
-    return answers.get(key);
+    const run = spawnSync(python, ['-S', script, ...args], { encoding: 'utf8' });
+    if (run.status !== 0) throw new Error(`${failure}: ${run.stderr || run.error}`);
+    answers.set(key, run.stdout);
+    if (file !== null) {
+        // Written whole before it takes its name, as another test may read it at once.
+        const written = `${file}.${process.pid}`;
+        writeFileSync(written, run.stdout);
+        renameSync(written, file);
+    }
+    return run.stdout;
 }
 
 export function reference(base, minuend, subtrahend, language = ownLanguage()) {
