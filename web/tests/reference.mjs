@@ -4,13 +4,12 @@
 // testing/reference.py, which works them out apart from the program.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
-const catalogs = fileURLToPath(new URL('../../facts/po/', import.meta.url));
 
 // The interpreter that `python3` names, asked for once: where `python3` is a
 // launcher of interpreters, such as pyenv's, starting it for every answer
@@ -19,31 +18,14 @@ const python =
     spawnSync('python3', ['-S', '-c', 'import sys; print(sys.executable)'], { encoding: 'utf8' }).stdout?.trim() ||
     'python3';
 
-// An answer follows from its question, the reference's scripts and the
-// catalogs they read alone. So where VELORIM_REFERENCE_ANSWERS names a folder
-// (the web build's, for every test of a run), the test files in all three
-// engines, which ask about the same exercises, share their answers there,
-// each under a name drawn from all of these; a changed catalog or script
-// asks anew.
+// Where VELORIM_REFERENCE_ANSWERS names a folder (the web build's, which a
+// fixture clears before each run), the test files in all three engines share
+// their answers there, each under a name drawn from its question.
 const sharedAnswers = process.env.VELORIM_REFERENCE_ANSWERS || null;
-let sourcesDigest = null;
 function sharedAnswerFile(args) {
     if (sharedAnswers === null) return null;
-    if (sourcesDigest === null) {
-        const sources = createHash('sha256');
-        const files = [script, join(catalogs, 'po_file.py'), join(catalogs, 'LINGUAS')];
-        files.push(
-            ...readdirSync(catalogs)
-                .filter((name) => name.endsWith('.po'))
-                .sort()
-                .map((name) => join(catalogs, name)),
-        );
-        for (const file of files) sources.update(file).update('\0').update(readFileSync(file));
-        sourcesDigest = sources.digest('hex');
-        mkdirSync(sharedAnswers, { recursive: true });
-    }
-    const name = createHash('sha256').update(sourcesDigest).update('\0').update(args.join('\0')).digest('hex');
-    return join(sharedAnswers, name);
+    mkdirSync(sharedAnswers, { recursive: true });
+    return join(sharedAnswers, createHash('sha256').update(args.join('\0')).digest('hex'));
 }
 
 // The reference needs nothing but Python's own library (-S: no site start-up,
