@@ -173,9 +173,10 @@ export async function launchEngine({ language = null, backForwardCache = true, r
 }
 
 // Firefox's answers to two commands in flight at once come one after the
-// other, the second about 40 ms late, as TCP's delayed acknowledgement holds
-// it; puppeteer sends many such pairs (finding an element and freeing its
-// handle), which made Firefox's tests twice as slow as Chromium's. So each
+// other, the second about 40 ms late (as long as TCP's delayed acknowledgement
+// holds a packet back, which may be the cause); puppeteer sends many such
+// pairs (finding an element and freeing its handle), which made Firefox's
+// tests twice as slow as Chromium's. So each
 // command waits until the one before it is answered, or at most 100 ms where
 // that one waits on the page, such as for a condition to hold.
 function sendInTurn(connection) {
