@@ -217,14 +217,16 @@ class WebKitPage {
         const script = `const done = arguments[arguments.length - 1];
             const args = Array.prototype.slice.call(arguments, 0, -1);
             ${keepProblems}
-            const report = (outcome) => done({ ...outcome, href: location.href, problems: window.velorimProblems.splice(0) });
+            const report = (outcome) => done({ ...outcome, href: location.href, readyState: document.readyState, problems: window.velorimProblems.splice(0) });
             Promise.resolve().then(() => (${source}).apply(null, args))
                 .then((value) => report({ value: value === undefined ? null : value }),
-                      (error) => report({ error: String(error && error.stack || error) }));`;
+                      (error) => report({ error: String(error) + (error && error.stack ? '\\n' + error.stack : '') }));`;
         const outcome = await this.#command('POST', '/execute/async', { script, args });
         this.#url = outcome.href;
         this.problems.push(...outcome.problems);
-        if ('error' in outcome) throw new Error(`in the page: ${outcome.error}`);
+        // WebKit's stack of an error holds no message: both are told, and the document that threw.
+        if ('error' in outcome)
+            throw new Error(`in the page ${outcome.href} (${outcome.readyState}): ${outcome.error}`);
         return outcome.value;
     }
 
