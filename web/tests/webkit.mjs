@@ -93,7 +93,11 @@ function reducedMotionSettings() {
 
 export async function launchWebKit({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     const x = await startXServer();
-    const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11' };
+    // Without a GPU, WebKitGTK composites each frame through Mesa's software
+    // GL on every core, and a page that scrolls kept redrawing while idle:
+    // each open window took about two thirds of a core doing nothing. It
+    // draws as a machine without compositing does.
+    const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
     delete env.WAYLAND_DISPLAY;
     const settings = reducedMotion ? reducedMotionSettings() : null;
     if (settings) env.XDG_CONFIG_HOME = settings;
