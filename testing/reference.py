@@ -31,13 +31,24 @@ number's digits as the boxes show them, and its note.
 
     python3 testing/reference.py --text CONTEXT [--language en]
 
-prints the catalog's text of that context. Needs the standard library alone.
+prints the catalog's text of that context.
+
+    python3 testing/reference.py --serve
+
+answers such questions one after another, for a test that asks many: each
+line read is a JSON array of the arguments above, and each line written is a
+JSON object with what that run would print ("out"), what it would print as
+an error ("error") and its exit status ("status"). Needs the standard
+library alone.
 """
 import argparse
+import contextlib
+import io
 import json
 import os
 import re
 import sys
+import traceback
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts", "po"))
@@ -434,5 +445,26 @@ def main(arguments):
     print()
 
 
+def serve(questions, answers):
+    """Answers each line of questions, a JSON array of arguments, with a line
+    of answers, until the questions end; the catalogs are read once for all."""
+    for line in questions:
+        out, error, status = io.StringIO(), io.StringIO(), 0
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(error):
+            try:
+                main(json.loads(line))
+            except SystemExit as ending:
+                status = ending.code if isinstance(ending.code, int) else 1
+            except Exception:  # as the command would end: its traceback, status 1
+                traceback.print_exc()
+                status = 1
+        answers.write(json.dumps({"out": out.getvalue(), "error": error.getvalue(), "status": status},
+                                 ensure_ascii=False) + "\n")
+        answers.flush()
+
+
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    if sys.argv[1:] == ["--serve"]:
+        serve(sys.stdin, sys.stdout)
+    else:
+        main(sys.argv[1:])

@@ -167,6 +167,23 @@ class ReferenceTest(unittest.TestCase):
         self.assertEqual(refused.returncode, 2)
         self.assertIn("smaller", refused.stderr)
 
+    def test_serving_answers_each_question_as_the_command_line_would(self):
+        questions = [["--json", "5", "2 0 1 3", "1 0 4 2"], ["--json", "5", "1", "2"], ["--json"],
+                     ["--text", "teacher's link, instead", "--language", "en"], ["--json", "7", "6 3 2", "5 3 4"]]
+        served = subprocess.run([sys.executable, os.path.join(HERE, "reference.py"), "--serve"], check=True,
+                                input="".join(json.dumps(question) + "\n" for question in questions),
+                                capture_output=True, text=True)
+        answers = [json.loads(line) for line in served.stdout.splitlines()]
+        self.assertEqual(len(answers), len(questions))
+        for question, answer in zip(questions, answers):
+            run = subprocess.run([sys.executable, os.path.join(HERE, "reference.py"), *question],
+                                 capture_output=True, text=True)
+            self.assertEqual(answer, {"out": run.stdout, "error": run.stderr, "status": run.returncode}, question)
+        # A refused question is answered as refused, and the next is answered all the same.
+        self.assertEqual(answers[1]["status"], 2)
+        self.assertIn("smaller", answers[1]["error"])
+        self.assertEqual(json.loads(answers[4]["out"])["digits"], [5, 6, 0, 0])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@ import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { MessageChannel, Worker, receiveMessageOnPort } from 'node:worker_threads';
 import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
 
 const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.url));
@@ -28,9 +29,31 @@ function sharedAnswerFile(args) {
     return join(sharedAnswers, createHash('sha256').update(args.join('\0')).digest('hex'));
 }
 
-// The reference needs nothing but Python's own library (-S: no site start-up,
-// half of each run's time), and its answers are kept for the test file's run,
-// which asks the same several times, once in each screen size or language.
+// One process of the reference answers a test file's questions, as starting
+// Python and reading the catalogs took 50 ms of processor time for each of
+// the about 1200 questions of a run. It runs behind a thread of its own
+// (reference-worker.mjs), so that a question is asked and answered at once,
+// as the tests' helpers ask it; -S: Python without its site start-up.
+let questions = null;
+function answerOf(args) {
+    if (questions === null) {
+        const { port1, port2 } = new MessageChannel();
+        const worker = new Worker(new URL('./reference-worker.mjs', import.meta.url), {
+            workerData: { python, script, port: port2 },
+            transferList: [port2],
+        });
+        // The test file ends when its tests do; the reference then reads the end of its questions.
+        worker.unref();
+        questions = port1;
+    }
+    const signal = new Int32Array(new SharedArrayBuffer(4));
+    questions.postMessage({ args, signal });
+    if (Atomics.wait(signal, 0, 0, 60000) === 'timed-out') throw new Error(`the reference did not answer ${args}`);
+    return receiveMessageOnPort(questions).message;
+}
+
+// Its answers are kept for the test file's run, which asks the same several
+// times, once in each screen size or language.
 const answers = new Map();
 function ask(args, failure) {
     const key = args.join('\0');
@@ -40,16 +63,16 @@ function ask(args, failure) {
         answers.set(key, readFileSync(file, 'utf8'));
         return answers.get(key);
     }
-    const run = spawnSync(python, ['-S', script, ...args], { encoding: 'utf8' });
-    if (run.status !== 0) throw new Error(`${failure}: ${run.stderr || run.error}`);
-    answers.set(key, run.stdout);
+    const { out, error, status } = answerOf(args);
+    if (status !== 0) throw new Error(`${failure}: ${error.trimEnd()}`);
+    answers.set(key, out);
     if (file !== null) {
         // Written whole before it takes its name, as another test may read it at once.
         const written = `${file}.${process.pid}`;
-        writeFileSync(written, run.stdout);
+        writeFileSync(written, out);
         renameSync(written, file);
     }
-    return run.stdout;
+    return out;
 }
 
 export function reference(base, minuend, subtrahend, language = ownLanguage()) {
