@@ -292,8 +292,11 @@ function requestsInFlight(page) {
     };
 }
 
+// Until the page shows an exercise. A document without the box yet shows
+// none: WebKit once ran the wait in one while a page was being replaced by
+// its language's.
 export async function waitForExercise(page) {
-    await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+    await page.waitForFunction(() => (document.getElementById('Edit4')?.value ?? '') !== '');
 }
 
 // What the window shows, read from its elements.

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { engine, lacks, openDrill, siteDir, startServer, windowState } from './harness.mjs';
+import { engine, lacks, openDrill, siteDir, startServer, waitForExercise, windowState } from './harness.mjs';
 import { useDrill } from './common.mjs';
 import { exerciseOf, setOf } from './reference.mjs';
 import { makeSet, openSetMaker } from './teacher-set.mjs';
@@ -96,7 +96,7 @@ test(
         const offline = await drill.open(t, { url: server.url });
         await offline.setOfflineMode(true);
         await offline.reload({ waitUntil: 'load' });
-        await offline.waitForFunction(() => document.getElementById('Edit4').value !== '');
+        await waitForExercise(offline);
         const exercise = exerciseOf(await windowState(offline));
         assert.equal(exercise.base, 5);
         await offline.click('#Edit12');

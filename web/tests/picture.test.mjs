@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { kNarrowWindow, lacks, launchEngine, openDrill, windowState } from './harness.mjs';
+import { kNarrowWindow, lacks, launchEngine, openDrill, waitForExercise, windowState } from './harness.mjs';
 import { answerBox, tap, useDrill } from './common.mjs';
 import { exerciseOf, wrongDigit } from './reference.mjs';
 
@@ -197,7 +197,7 @@ for (const [name, width, height] of screens.filter(([, width]) => width < 768)) 
             const page = await drill.open(t, { width, height, touch, search: `${widest}&lang=sk` });
             for (const language of ['sk', 'en', 'cs', 'hu', 'uk', 'de', 'pl']) {
                 await page.goto(new URL(`${widest}&lang=${language}`, page.url()).href);
-                await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+                await waitForExercise(page);
                 const exercise = exerciseOf(await windowState(page), language);
                 // The right units digit, then a wrong tens digit.
                 for (const [order, digit] of [
@@ -272,7 +272,7 @@ test('the picture told in every language, with its numbers', async (t) => {
     const page = await drill.open(t);
     for (const language of ['sk', 'en', 'cs', 'hu', 'uk', 'de', 'pl']) {
         await page.goto(new URL(`?base=5&minuend=2013&subtrahend=1042&lang=${language}`, page.url()).href);
-        await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+        await waitForExercise(page);
         const exercise = exerciseOf(await windowState(page), language);
         await typeInto(page, 0, String(exercise.digits[0]));
         await typeInto(page, 1, String(exercise.digits[1]));
@@ -297,7 +297,7 @@ for (const [name, options] of sizes) {
             const page = await drill.open(t, { ...options, search: `${widest}&lang=sk` });
             for (const language of ['sk', 'en', 'cs', 'hu', 'uk', 'de', 'pl']) {
                 await page.goto(new URL(`${widest}&lang=${language}`, page.url()).href);
-                await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+                await waitForExercise(page);
                 const exercise = exerciseOf(await windowState(page), language);
                 await typeInto(page, 0, String(exercise.digits[0]));
                 await typeInto(page, 1, wrongDigit(exercise, 1));
@@ -390,7 +390,7 @@ test(
             [10, '?base=10&minuend=190&subtrahend=99', 1],
         ]) {
             await page.goto(new URL(`${search}&lang=sk`, page.url()).href);
-            await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+            await waitForExercise(page);
             const shown = exerciseOf(await windowState(page));
             for (let done = 0; done < order; ++done) await typeInto(page, done, String(shown.digits[done]));
             await typeInto(page, order, wrongDigit(shown, order));

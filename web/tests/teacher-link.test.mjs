@@ -7,7 +7,7 @@
 // copies such a link to the exercise on the screen, or shows it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { windowState } from './harness.mjs';
+import { waitForExercise, windowState } from './harness.mjs';
 import { answerBox, firstBoxOfRow, selectedInside, useDrill } from './common.mjs';
 import { catalogText, exerciseOf, linkNote, shownNumber } from './reference.mjs';
 
@@ -48,7 +48,7 @@ test("another base chosen on the page is the learner's; a change of language kee
     assert.equal(exerciseOf(await windowState(page)).base, 10);
     await page.click('#LanguageSwitch');
     await Promise.all([page.waitForNavigation(), page.click('#Languages a[lang="en"]')]);
-    await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+    await waitForExercise(page);
     const state = await windowState(page);
     assert.equal(new URL(page.url()).search, '?base=3&lang=en');
     assert.equal(exerciseOf(state, 'en').base, 3);

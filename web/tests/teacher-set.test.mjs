@@ -8,7 +8,7 @@
 // and runs its good entries, or drawn exercises where none is good.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { engine, windowState } from './harness.mjs';
+import { engine, waitForExercise, windowState } from './harness.mjs';
 import { clickItem, useDrill } from './common.mjs';
 import { exerciseOf, setOf } from './reference.mjs';
 import { completeExercise, goThroughSet, shownNumbers } from './teacher-set.mjs';
@@ -119,7 +119,7 @@ test('another language keeps the set, from its first exercise', async (t) => {
     await completeExercise(page, 'sk');
     await page.click('#LanguageSwitch');
     await Promise.all([page.waitForNavigation(), page.click('#Languages a[lang="uk"]')]);
-    await page.waitForFunction(() => document.getElementById('Edit4').value !== '');
+    await waitForExercise(page);
     assert.equal(new URL(page.url()).search, '?base=5&set=2013-1042%2C4303-1244&lang=uk');
     await goThroughSet(
         page,
