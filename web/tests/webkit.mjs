@@ -93,10 +93,10 @@ function reducedMotionSettings() {
 
 export async function launchWebKit({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     const x = await startXServer();
-    // Without a GPU, WebKitGTK composites each frame through Mesa's software
-    // GL on every core, and a page that scrolls kept redrawing while idle:
-    // each open window took about two thirds of a core doing nothing. It
-    // draws as a machine without compositing does.
+    // Without a GPU, WebKitGTK composites through Mesa's software GL on every
+    // core, and an idle window with a long page went on drawing: the drill's
+    // took about two thirds of a core doing nothing. Without compositing it
+    // takes what Chromium's and Firefox's do.
     const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
     delete env.WAYLAND_DISPLAY;
     const settings = reducedMotion ? reducedMotionSettings() : null;
