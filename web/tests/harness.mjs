@@ -176,9 +176,9 @@ export async function launchEngine({ language = null, backForwardCache = true, r
 // other, the second about 40 ms late (as long as TCP's delayed acknowledgement
 // holds a packet back, which may be the cause); puppeteer sends many such
 // pairs (finding an element and freeing its handle), which made Firefox's
-// tests twice as slow as Chromium's. So each
-// command waits until the one before it is answered, or at most 100 ms where
-// that one waits on the page, such as for a condition to hold.
+// tests twice as slow as Chromium's. So each command waits until the one
+// before it is answered, or at most 100 ms where that one waits on the page,
+// such as for a condition to hold.
 function sendInTurn(connection) {
     if (typeof connection?.send !== 'function') throw new Error("puppeteer's WebDriver BiDi connection has no send()");
     const send = connection.send.bind(connection);
