@@ -3,9 +3,6 @@
 // The drill's outcomes and texts for the exercise that the page shows, from
 // testing/reference.py, which works them out apart from the program.
 import { spawnSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { MessageChannel, Worker, receiveMessageOnPort } from 'node:worker_threads';
 import { baseOfItem, firstBoxOfRow, ownLanguage } from './common.mjs';
@@ -18,16 +15,6 @@ const script = fileURLToPath(new URL('../../testing/reference.py', import.meta.u
 const python =
     spawnSync('python3', ['-S', '-c', 'import sys; print(sys.executable)'], { encoding: 'utf8' }).stdout?.trim() ||
     'python3';
-
-// Where VELORIM_REFERENCE_ANSWERS names a folder (the web build's, which a
-// fixture clears before each run), the test files in all three engines share
-// their answers there, each under a name drawn from its question.
-const sharedAnswers = process.env.VELORIM_REFERENCE_ANSWERS || null;
-function sharedAnswerFile(args) {
-    if (sharedAnswers === null) return null;
-    mkdirSync(sharedAnswers, { recursive: true });
-    return join(sharedAnswers, createHash('sha256').update(args.join('\0')).digest('hex'));
-}
 
 // One process of the reference answers a test file's questions, as starting
 // Python and reading the catalogs took 50 ms of processor time for each of
@@ -58,20 +45,9 @@ const answers = new Map();
 function ask(args, failure) {
     const key = args.join('\0');
     if (answers.has(key)) return answers.get(key);
-    const file = sharedAnswerFile(args);
-    if (file !== null && existsSync(file)) {
-        answers.set(key, readFileSync(file, 'utf8'));
-        return answers.get(key);
-    }
     const { out, error, status } = answerOf(args);
     if (status !== 0) throw new Error(`${failure}: ${error.trimEnd()}`);
     answers.set(key, out);
-    if (file !== null) {
-        // Written whole before it takes its name, as another test may read it at once.
-        const written = `${file}.${process.pid}`;
-        writeFileSync(written, out);
-        renameSync(written, file);
-    }
     return out;
 }
 
