@@ -91,13 +91,19 @@ function reducedMotionSettings() {
     return folder;
 }
 
+const keepsScreenshots = Boolean(process.env.VELORIM_WEB_SCREENSHOTS || process.env.VELORIM_PICTURE_SCREENSHOTS);
+const kNoScreenshots =
+    'WebKit takes screenshots only where VELORIM_WEB_SCREENSHOTS or VELORIM_PICTURE_SCREENSHOTS is set';
+
 export async function launchWebKit({ language = null, backForwardCache = true, reducedMotion = false } = {}) {
     const x = await startXServer();
     // Without a GPU, WebKitGTK composites through Mesa's software GL on every
     // core, and an idle window with a long page went on drawing: the drill's
     // took about two thirds of a core doing nothing. Without compositing it
-    // takes what Chromium's and Firefox's do.
-    const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+    // takes what Chromium's and Firefox's do; but its screenshot then waits
+    // for a frame that never comes, so a run that keeps screenshots composites.
+    const env = { ...process.env, DISPLAY: x.display, GDK_BACKEND: 'x11' };
+    if (!keepsScreenshots) env.WEBKIT_DISABLE_COMPOSITING_MODE = '1';
     delete env.WAYLAND_DISPLAY;
     const settings = reducedMotion ? reducedMotionSettings() : null;
     if (settings) env.XDG_CONFIG_HOME = settings;
@@ -380,10 +386,12 @@ class WebKitPage {
     }
 
     async screenshot({ path }) {
+        if (!keepsScreenshots) throw new Error(kNoScreenshots);
         writeFileSync(path, Buffer.from(await this.#command('GET', '/screenshot'), 'base64'));
     }
 
     async elementScreenshot(selector, path) {
+        if (!keepsScreenshots) throw new Error(kNoScreenshots);
         const element = await this.#command('POST', '/element', { using: 'css selector', value: selector });
         writeFileSync(
             path,
